@@ -10,6 +10,7 @@
 #include "social/friends/RemoveFriend.h"
 #include "ui/contextpanel/PlayerContextActionPanel.h"
 #include "social/friends/FriendsController.h"
+#include "social/friends/OutgoingFriendInvites.h"
 #include "social/friends/RejectFriendInvite.h"
 #include "social/friends/SuggestedFriends.h"
 #include "social/party/SquadController.h"
@@ -38,9 +39,23 @@ void FriendWrapGridItem::SetContent(const FriendRowInfo& row, Kind kind, const s
     Put(placeLabel, row.Place > 0 ? std::to_string(row.Place) : std::string());
     Show(actionButton, !row.IsHeader() && kind != Kind::Leaderboard);
     Show(rejectInviteButton, !row.IsHeader() && kind == Kind::Invitation);
+    sentStatus_ = SentStatus::None;
+    Show(sendedObj, false);
+    Show(rejectedObj, false);
+    if (kind == Kind::Suggestion && !row.IsHeader() && row.Id) {
+        const auto* sent = OutgoingFriendInvites::Instance().TryGetSent(*row.Id);
+        ShowSentState(sent ? sent->status : SentStatus::None);
+    }
     if (auto* invite = inviteButton.Get()) invite->gameObject()->SetActive(!row.IsHeader() && kind == Kind::Friend && row.IsOnline);
     RefreshInvite();
     if (!squadUpdated_.Connected()) squadUpdated_ = Party::SquadController::OnLobbyUpdated().Add([this] { RefreshInvite(); });
+}
+
+void FriendWrapGridItem::ShowSentState(SentStatus status) {
+    sentStatus_ = status;
+    Show(actionButton, status == SentStatus::None);
+    Show(sendedObj, status == SentStatus::Sent);
+    Show(rejectedObj, status == SentStatus::Rejected);
 }
 
 void FriendWrapGridItem::RefreshInvite() {
@@ -60,6 +75,8 @@ std::string FriendWrapGridItem::Describe() const {
                        std::to_string(row_.TrophiesCount());
     if (row_.Place > 0) line = std::to_string(row_.Place) + ". " + line;
     if (!note_.empty()) line += " (" + note_ + ")";
+    if (kind_ == Kind::Suggestion && sentStatus_ != SentStatus::None)
+        line += sentStatus_ == SentStatus::Sent ? " [sent]" : " [rejected]";
     return line;
 }
 
@@ -74,7 +91,7 @@ void FriendWrapGridItem::OnActionClick() {
         const auto& origins = SuggestedFriends::Instance().Origins;
         const auto it = origins.find(id);
         FriendsController::SendInvite(id, it == origins.end() ? SuggestionOrigin::None : it->second, nullptr);
-        Show(actionButton, false);
+        ShowSentState(SentStatus::Sent);
     }
 }
 
@@ -122,6 +139,8 @@ void FriendWrapGridItem::Register(Engine::ComponentRegistry& registry) {
         .Reference("placeLabel", &I::placeLabel)
         .Reference("actionButton", &I::actionButton)
         .Reference("rejectInviteButton", &I::rejectInviteButton)
+        .Reference("sendedObj", &I::sendedObj)
+        .Reference("rejectedObj", &I::rejectedObj)
         .Reference("inviteButton", &I::inviteButton);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
 #include "social/friends/FriendRowInfo.h"
+#include "social/friends/SentInvite.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -35,6 +36,9 @@ public:
     Engine::Ref<Gui::Label> placeLabel;
     Engine::Ref<Engine::GameObject> actionButton;
     Engine::Ref<Engine::GameObject> rejectInviteButton;
+    // A suggested player's invitation state: sent, or rejected (until the rejection is forgotten).
+    Engine::Ref<Engine::GameObject> sendedObj;
+    Engine::Ref<Engine::GameObject> rejectedObj;
     // An online friend's invitation to the party; enabled while the party may invite.
     Engine::Ref<Gui::Button> inviteButton;
 
@@ -51,10 +55,12 @@ public:
 
 private:
     void RefreshInvite();
+    void ShowSentState(SentStatus status);
     Engine::Connection squadUpdated_;
     FriendRowInfo row_;
     Kind kind_ = Kind::Friend;
     std::string note_;
+    SentStatus sentStatus_ = SentStatus::None;
 };
 
 }  // namespace Quillory::Friends

@@ -303,6 +303,8 @@ void FriendsWindowController::OnEnable() {
     connections_.push_back(OnlineStatusService::StatusesUpdated().Add(refresh));
     connections_.push_back(IncomingFriendInvites::AddChanged(refresh));
     connections_.push_back(OutgoingFriendInvites::AddChanged(refresh));
+    // A forgotten rejection lets the suggested player be asked again.
+    connections_.push_back(OutgoingFriendInvites::SentInvitesExpired().Add(refresh));
     connections_.push_back(SuggestedFriends::AddChanged(refresh));
     connections_.push_back(RejectFriendInvite::AddChanged(refresh));
     connections_.push_back(Lobby::PlayersInfoService::InfoUpdated().Add(refresh));

@@ -241,4 +241,46 @@ TEST_F(FriendsWindow, FriendRowRemovesTheFriendOnlyAfterTheConfirmation) {
     EXPECT_FALSE(panel->buttons[1]->gameObject()->activeSelf());
 }
 
+// A suggested player already asked shows the request's state instead of the button; asking from the
+// row shows it at once, and a forgotten rejection brings the button back.
+TEST_F(FriendsWindow, SuggestionRowsShowTheSentInvitationsState) {
+    auto& infos = Quillory::Lobby::PlayersInfoService::Instance();
+    auto& origins = SuggestedFriends::Instance().Origins;
+    for (const auto& [id, trophies] : std::vector<std::pair<std::string, int32_t>>{{"s1", 30}, {"s2", 20}, {"s3", 10}}) {
+        Player(infos.OtherInfos, id, trophies);
+        origins[id] = SuggestionOrigin::RecentlyPlayed;
+    }
+    auto& outgoing = OutgoingFriendInvites::Instance();
+    outgoing.SentInvites["s2"] = SentInvite{SentStatus::Sent, 1};
+    outgoing.SentInvites["s3"] = SentInvite{SentStatus::Rejected, 1};
+    FriendsWindowController::Show();
+    FriendsWindowController::Instance()->Select(FriendsWindowController::Tab::Suggested);
+    struct Case {
+        int32_t row;
+        bool button, sentShown, rejectedShown;
+    };
+    auto check = [](const std::vector<Case>& cases) {
+        for (const auto& c : cases) {
+            auto* item = Row("Suggested", c.row);
+            ASSERT_NE(item, nullptr) << c.row;
+            ASSERT_NE(item->sendedObj.Get(), nullptr);
+            ASSERT_NE(item->rejectedObj.Get(), nullptr);
+            EXPECT_EQ(item->actionButton->activeSelf(), c.button) << c.row;
+            EXPECT_EQ(item->sendedObj->activeSelf(), c.sentShown) << c.row;
+            EXPECT_EQ(item->rejectedObj->activeSelf(), c.rejectedShown) << c.row;
+        }
+    };
+    check({{1, true, false, false}, {2, false, true, false}, {3, false, false, true}});
+    EXPECT_NE(Rows().find("s2 20 (Played together recently) [sent]; s3 10 (Played together recently) [rejected]"), std::string::npos) << Rows();
+
+    sent.clear();
+    Row("Suggested", 1)->OnActionClick();
+    EXPECT_EQ(sent, std::vector<std::string>{"friend_request"});
+    check({{1, false, true, false}});
+
+    outgoing.ExpireRejected(1 + 24 * 3600, false);
+    EXPECT_EQ(outgoing.TryGetSent("s3"), nullptr);
+    check({{3, true, false, false}});
+}
+
 }  // namespace
