@@ -15,6 +15,11 @@
 #include "social/friends/SuggestedFriends.h"
 #include "social/party/SquadController.h"
 #include "core/tools/NicknameText.h"
+#include "modes/rotation/GameModeSlotsController.h"
+#include "progress/analytics/AnalyticsEvents.h"
+#include "progress/analytics/InhouseAnalytics.h"
+#include "progress/sync/ProgressSyncManager.h"
+#include "social/friends/FriendsTransport.h"
 
 namespace Quillory::Friends {
 
@@ -46,7 +51,8 @@ void FriendWrapGridItem::SetContent(const FriendRowInfo& row, Kind kind, const s
         const auto* sent = OutgoingFriendInvites::Instance().TryGetSent(*row.Id);
         ShowSentState(sent ? sent->status : SentStatus::None);
     }
-    if (auto* invite = inviteButton.Get()) invite->gameObject()->SetActive(!row.IsHeader() && kind == Kind::Friend && row.IsOnline);
+    if (auto* invite = inviteButton.Get())
+        invite->gameObject()->SetActive(!row.IsHeader() && kind == Kind::Friend && row.IsOnline && !row.IsInvite);
     RefreshInvite();
     if (!squadUpdated_.Connected()) squadUpdated_ = Party::SquadController::OnLobbyUpdated().Add([this] { RefreshInvite(); });
 }
@@ -63,7 +69,7 @@ void FriendWrapGridItem::RefreshInvite() {
 }
 
 void FriendWrapGridItem::OnInviteClick() {
-    if (row_.IsHeader() || !row_.Id || kind_ != Kind::Friend || !Party::SquadController::CanInvite()) return;
+    if (row_.IsHeader() || !row_.Id || kind_ != Kind::Friend || row_.IsInvite || !Party::SquadController::CanInvite()) return;
     Party::SquadController::InvitePlayers({*row_.Id});
 }
 
@@ -104,17 +110,43 @@ void FriendWrapGridItem::ShowContextPanel() {
         actions.push_back(Action{Localisation::Localization::Get("key_0653"), nullptr});
     } else {
         const std::string nick = NicknameText::StripMarkup(row_.Nick.value_or(id));
-        actions.push_back(Action::FromKey("key_0692", [id, nick] {
-            using Localisation::Localization;
-            Lobby::LobbyController::ShowConfirmation(Localization::Get("key_0684"), Localization::Format("key_0688", nick),
-                                                     Localization::Get("key_0692"),
-                                                     [id] { RemoveFriend::Instance().Remove(id, nullptr); }, true);
-        }));
+        if (!row_.IsInvite) {
+            actions.push_back(Action::FromKey("key_0692", [id, nick] {
+                using Localisation::Localization;
+                Lobby::LobbyController::ShowConfirmation(Localization::Get("key_0684"), Localization::Format("key_0688", nick),
+                                                         Localization::Get("key_0692"),
+                                                         [id] { RemoveFriend::Instance().Remove(id, nullptr); }, true);
+            }));
+            // A party of the player alone may grow, and only for a mode played in teams.
+            const auto* slots = GameModesSelection::GameModeSlotsController::Existing();
+            if (row_.IsOnline && Party::SquadController::MemberCount() <= 1 && slots && slots->HasTeamSlot()) {
+                actions.push_back(Action::FromKey("key_0237", [id] {
+                    FriendsWindowController::ShowInfo("key_0788");
+                    Party::SquadController::InvitePlayers({id});
+                }));
+            }
+        }
         actions.push_back(Action::FromKey("key_0116", [id, nick] { PlayerProfile::OtherPlayerProfileWindow::Show(id, nick); }));
+        if (row_.IsInvite) {
+            actions.push_back(Action::FromKey("key_0317", [id] { AnswerInvitation(id, true); }));
+            actions.push_back(Action::FromKey("key_0100", [id] { AnswerInvitation(id, false); }));
+        }
     }
     auto* window = FriendsWindowController::Instance();
     PlayerContextActionPanel::Show(window ? window->transform() : transform()->root(), transform(), actions,
                                    glm::vec3(kContextPanelOffsetX, 0.0f, 0.0f));
+}
+
+void FriendWrapGridItem::AnswerInvitation(const std::string& id, bool accept) {
+    if (!FriendsTransport::Get().IsReady()) return;
+    if (accept && FriendsController::IsFriendsListFull()) return;
+    auto& sync = ProgressSyncManager::Instance();
+    sync.BeginChanges(ProgressOperation::Friend);
+    Analytics::AnalyticsEvents::SendEvent31(Analytics::InhouseAnalytics::Instance(), id,
+                                            accept ? "accept invite" : "cancel invite");
+    if (accept) AcceptFriendRequest::Instance().Accept(id, nullptr);
+    else RejectFriendInvite::Instance().Reject(id, nullptr);
+    sync.EndChanges();
 }
 
 void FriendWrapGridItem::OnRejectClick() {

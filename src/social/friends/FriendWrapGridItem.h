@@ -56,6 +56,9 @@ public:
 private:
     void RefreshInvite();
     void ShowSentState(SentStatus status);
+    // Accepting or rejecting an invitation from the actions panel: only while connected, and an
+    // accept only while the list has room; the answer travels in a friend-action batch.
+    static void AnswerInvitation(const std::string& id, bool accept);
     Engine::Connection squadUpdated_;
     FriendRowInfo row_;
     Kind kind_ = Kind::Friend;

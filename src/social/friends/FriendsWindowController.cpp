@@ -95,7 +95,7 @@ void Fill(Engine::GameObject* tab, const std::vector<FriendRowInfo>& rows, Kind 
             const auto it = origins.find(*row.Id);
             note = OriginText(it == origins.end() ? SuggestionOrigin::None : it->second);
         }
-        item->SetContent(row, row.IsInvite ? Kind::Invitation : kind, note);
+        item->SetContent(row, kind, note);
     }
 }
 

@@ -283,4 +283,43 @@ TEST_F(FriendsWindow, SuggestionRowsShowTheSentInvitationsState) {
     check({{3, true, false, false}});
 }
 
+// An invitation listed in the friends tab opens the actions panel: the profile, accept and reject.
+// An online friend without a mode played in teams gets no party invitation there.
+TEST_F(FriendsWindow, FriendsTabInvitationRowsAnswerFromTheActionsPanel) {
+    using Sources::Scripts::Infrastructure::PlayerContextActionPanel;
+    auto& infos = Quillory::Lobby::PlayersInfoService::Instance();
+    Player(infos.FriendInfos, "bob", 3);
+    FriendsList::Instance().FriendIds.insert("bob");
+    Status("bob", OnlineStatus::InLobby);
+    Player(infos.OtherInfos, "eve", 1);
+    IncomingFriendInvites::Instance().Invites["eve"] = 1;
+    FriendsWindowController::Show();
+    ASSERT_EQ(Rows(), "friends tab: [Online: 1]; bob 3 (In lobby); [Invitations: 1]; eve 1 (In lobby)");
+    auto labels = [](PlayerContextActionPanel* panel) {
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < panel->buttons.size(); ++i)
+            if (panel->buttons[i]->gameObject()->activeSelf()) shown.push_back(panel->labels[i]->Text());
+        return shown;
+    };
+
+    Row("Friends", 2)->OnActionClick();
+    ASSERT_NE(PlayerContextActionPanel::Current(), nullptr);
+    EXPECT_EQ(labels(PlayerContextActionPanel::Current()), (std::vector<std::string>{"Remove friend", "Profile"}));
+
+    struct Case {
+        size_t button;
+        const char* request;
+    };
+    for (const Case& c : {Case{1, "accept_friend"}, Case{2, "reject_invite_friendship"}}) {
+        sent.clear();
+        Row("Friends", 4)->OnActionClick();
+        auto* panel = PlayerContextActionPanel::Current();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(labels(panel), (std::vector<std::string>{"Profile", "Accept", "Cancel"}));
+        EXPECT_TRUE(sent.empty()) << "opening the panel answers nothing";
+        panel->buttons[c.button]->Click();
+        EXPECT_EQ(sent, std::vector<std::string>{c.request});
+    }
+}
+
 }  // namespace
