@@ -19,6 +19,7 @@
 #include "social/friends/OnlineStatusService.h"
 #include "social/friends/OutgoingFriendInvites.h"
 #include "social/friends/RejectFriendInvite.h"
+#include "social/friends/RemoveFriend.h"
 #include "social/friends/SuggestedFriends.h"
 #include "ui/contextpanel/InfoBubble.h"
 #include "ui/windows/RowList.h"
@@ -307,6 +308,8 @@ void FriendsWindowController::OnEnable() {
     connections_.push_back(OutgoingFriendInvites::SentInvitesExpired().Add(refresh));
     connections_.push_back(SuggestedFriends::AddChanged(refresh));
     connections_.push_back(RejectFriendInvite::AddChanged(refresh));
+    connections_.push_back(RejectFriendInvite::Done().Add(refresh));
+    connections_.push_back(RemoveFriend::AddChanged(refresh));
     connections_.push_back(Lobby::PlayersInfoService::InfoUpdated().Add(refresh));
 }
 

@@ -8,6 +8,7 @@
 #include "bootstrap/ModuleList.h"
 #include "lobby/LobbyController.h"
 #include "lobby/players/PlayersInfoService.h"
+#include "net/WebSocketCallbacks.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -22,6 +23,8 @@
 #include "social/friends/IncomingFriendInvites.h"
 #include "social/friends/InviteFriendsTabView.h"
 #include "social/friends/OnlineStatusService.h"
+#include "social/friends/RejectFriendInvite.h"
+#include "social/friends/RemoveFriend.h"
 #include "social/friends/SuggestedFriends.h"
 #include "support/TestWorld.h"
 #include "ui/contextpanel/InfoBubble.h"
@@ -320,6 +323,29 @@ TEST_F(FriendsWindow, FriendsTabInvitationRowsAnswerFromTheActionsPanel) {
         panel->buttons[c.button]->Click();
         EXPECT_EQ(sent, std::vector<std::string>{c.request});
     }
+}
+
+// The friends tab follows a confirmed removal and the server's deletion of every invitation at once.
+TEST_F(FriendsWindow, FriendsTabDropsRemovedFriendsAndDeletedInvitations) {
+    auto& infos = Quillory::Lobby::PlayersInfoService::Instance();
+    Player(infos.FriendInfos, "bob", 3);
+    Player(infos.FriendInfos, "cid", 2);
+    for (const char* id : {"bob", "cid"}) FriendsList::Instance().FriendIds.insert(id);
+    Player(infos.OtherInfos, "eve", 1);
+    IncomingFriendInvites::Instance().Invites["eve"] = 1;
+    RejectFriendInvite::Init();
+    FriendsWindowController::Show();
+    ASSERT_EQ(Rows(), "friends tab: [Invitations: 1]; eve 1 (In lobby); [Offline: 2]; bob 3; cid 2");
+
+    const int32_t id = Quillory::RemoveFriend::Instance().Remove("bob", nullptr);
+    ASSERT_GT(id, 0);
+    const Json reply{{"req_id", id}};
+    Quillory::WebSocketCallbacks::Fire("reject_friendship", &reply, std::make_shared<Json>(Json{{"rejectee_id", "bob"}}), {});
+    EXPECT_EQ(Rows(), "friends tab: [Invitations: 1]; eve 1 (In lobby); [Offline: 1]; cid 2");
+
+    const Json deleted = Json::object();
+    Quillory::WebSocketCallbacks::Fire("delete_friend_invites", &deleted, nullptr, {});
+    EXPECT_EQ(Rows(), "friends tab: [Offline: 1]; cid 2");
 }
 
 }  // namespace
