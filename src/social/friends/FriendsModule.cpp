@@ -1,6 +1,7 @@
 #include "social/friends/FriendsModule.h"
 
 #include "platform/engine/Services.h"
+#include "social/party/ISquadFriendsWindow.h"
 #include "social/party/ISquadPlayerPresence.h"
 
 #include "core/scene/SceneLoader.h"
@@ -151,6 +152,14 @@ public:
     }
 };
 
+// The friends window as the party closes it when a squad forms.
+class SquadFriendsWindow : public Party::ISquadFriendsWindow {
+public:
+    void CloseIfShown() override {
+        if (FriendsWindowController::IsShown()) FriendsWindowController::CloseClick();
+    }
+};
+
 // A player's presence as the party's screens show it.
 class PlayerPresence : public Party::ISquadPlayerPresence {
 public:
@@ -164,6 +173,7 @@ public:
 
 void FriendsModule::Wire(Engine::World& world) {
     Engine::Services::Of(world).Bind<Party::ISquadPlayerPresence>(std::make_shared<PlayerPresence>());
+    Engine::Services::Of(world).Bind<Party::ISquadFriendsWindow>(std::make_shared<SquadFriendsWindow>());
     Engine::Services::Of(world).Bind<Lobby::ILobbyFriends>(std::make_shared<LobbyFriendsService>());
     Engine::Services::Of(world).Bind<Clans::IClanMemberFriends>(std::make_shared<ClanMemberFriends>());
     RemoveFriend::RegisterSignInAnswer();

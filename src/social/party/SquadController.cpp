@@ -31,6 +31,8 @@
 #include "progress/player/MyPlayerInfo.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "social/chat/ChatSystemController.h"
+#include "social/clans/ClansMainWindow.h"
+#include "social/party/ISquadFriendsWindow.h"
 #include "ui/markers/MarkersController.h"
 
 namespace Quillory::Party {
@@ -383,6 +385,7 @@ void SquadController::ApplySquadMode() {
 
 void SquadController::CloseWindowsForNewSquad() {
     // The windows in front of the lobby close, and the squad stage is on the lobby's main slide.
+    ISquadFriendsWindow::Current().CloseIfShown();
     if (Lobby::LeaderboardsUI::IsShown()) {
         if (auto* board = Lobby::LeaderboardsUI::Instance()) board->CloseClick();
     }
@@ -391,6 +394,7 @@ void SquadController::CloseWindowsForNewSquad() {
     if (Lobby::MyPlayerProfileWindow::IsShown()) {
         if (auto* profile = Lobby::MyPlayerProfileWindow::Instance()) profile->CloseClick();
     }
+    if (Clans::ClansMainWindow::IsOpen()) Clans::ClansMainWindow::CloseClick();
     if (auto* lobby = Lobby::LobbyController::Instance()) lobby->ShowMainSlide();
 }
 

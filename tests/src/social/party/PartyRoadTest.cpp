@@ -7,6 +7,8 @@
 
 #include "lobby/LobbyController.h"
 #include "lobby/players/LeaderboardsUI.h"
+#include "social/clans/ClansMainWindow.h"
+#include "social/friends/FriendsWindowController.h"
 #include "modes/matchmaking/GameConnectionController.h"
 #include "modes/matchmaking/MatchmakingController.h"
 #include "modes/rotation/GameModeSlotsController.h"
@@ -128,12 +130,21 @@ protected:
 };
 
 TEST_F(PartyRoad, TwoClientsFormASquadTalkAndSearchTogether) {
-    // A window in front of the master's lobby closes when the squad gets its second member.
+    // The windows in front of the master's lobby close when the squad gets its second member.
+    using Quillory::Clans::ClansMainWindow;
+    using Quillory::Friends::FriendsWindowController;
     using Quillory::Lobby::LeaderboardsUI;
-    a.In([] { LeaderboardsUI::Show(); });
-    ASSERT_TRUE(Both(a, b, [&] { return a.In([] { return LeaderboardsUI::IsShown(); }); }));
+    auto anyShown = [] { return LeaderboardsUI::IsShown() || FriendsWindowController::IsShown() || ClansMainWindow::IsOpen(); };
+    a.In([] {
+        LeaderboardsUI::Show();
+        FriendsWindowController::Show();
+        ClansMainWindow::Open();
+    });
+    ASSERT_TRUE(Both(a, b, [&] {
+        return a.In([] { return LeaderboardsUI::IsShown() && FriendsWindowController::IsShown() && ClansMainWindow::IsOpen(); });
+    }));
     ASSERT_NO_FATAL_FAILURE(FormSquad());
-    EXPECT_TRUE(Both(a, b, [&] { return a.In([] { return !LeaderboardsUI::IsShown(); }); }));
+    EXPECT_TRUE(Both(a, b, [&] { return a.In([&] { return !anyShown(); }); }));
     for (Client* c : {&a, &b}) {
         c->In([&] {
             EXPECT_TRUE(SquadController::IsSquadMaster() == (c == &a));
