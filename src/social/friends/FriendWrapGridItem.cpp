@@ -44,6 +44,7 @@ void FriendWrapGridItem::SetContent(const FriendRowInfo& row, Kind kind, const s
     Put(placeLabel, row.Place > 0 ? std::to_string(row.Place) : std::string());
     Show(actionButton, !row.IsHeader() && kind != Kind::Leaderboard);
     Show(rejectInviteButton, !row.IsHeader() && kind == Kind::Invitation);
+    SetAnswerButtons(true);
     sentStatus_ = SentStatus::None;
     Show(sendedObj, false);
     Show(rejectedObj, false);
@@ -92,7 +93,7 @@ void FriendWrapGridItem::OnActionClick() {
     if (kind_ == Kind::Friend) {
         ShowContextPanel();
     } else if (kind_ == Kind::Invitation) {
-        if (!FriendsController::IsFriendsListFull()) AcceptFriendRequest::Instance().Accept(id, nullptr);
+        if (FriendsTransport::Get().IsReady() && !FriendsController::IsFriendsListFull()) AnswerFromRow(id, true);
     } else if (kind_ == Kind::Suggestion) {
         const auto& origins = SuggestedFriends::Instance().Origins;
         const auto it = origins.find(id);
@@ -150,7 +151,25 @@ void FriendWrapGridItem::AnswerInvitation(const std::string& id, bool accept) {
 }
 
 void FriendWrapGridItem::OnRejectClick() {
-    if (kind_ == Kind::Invitation && row_.Id) RejectFriendInvite::Instance().Reject(*row_.Id, nullptr);
+    if (kind_ == Kind::Invitation && row_.Id && FriendsTransport::Get().IsReady()) AnswerFromRow(*row_.Id, false);
+}
+
+// The row answers once: its buttons wait for the reply (a refresh of the row enables them too, as a
+// reply dropped by a new sign-in never calls back).
+void FriendWrapGridItem::AnswerFromRow(const std::string& id, bool accept) {
+    SetAnswerButtons(false);
+    auto done = [self = Engine::Ref<FriendWrapGridItem>(this)](bool, bool) {
+        if (auto* item = self.Get()) item->SetAnswerButtons(true);
+    };
+    const int32_t sent = accept ? AcceptFriendRequest::Instance().Accept(id, done) : RejectFriendInvite::Instance().Reject(id, done);
+    if (sent == -1) SetAnswerButtons(true);
+}
+
+void FriendWrapGridItem::SetAnswerButtons(bool on) {
+    for (const auto* go : {&actionButton, &rejectInviteButton}) {
+        auto* object = go->Get();
+        if (auto* button = object ? object->GetComponent<Gui::Button>() : nullptr) button->SetIsEnabled(on);
+    }
 }
 
 bool FriendWrapGridItem::InvokeClick(std::string_view method) {

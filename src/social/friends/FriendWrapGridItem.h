@@ -59,6 +59,8 @@ private:
     // Accepting or rejecting an invitation from the actions panel: only while connected, and an
     // accept only while the list has room; the answer travels in a friend-action batch.
     static void AnswerInvitation(const std::string& id, bool accept);
+    void AnswerFromRow(const std::string& id, bool accept);
+    void SetAnswerButtons(bool on);
     Engine::Connection squadUpdated_;
     FriendRowInfo row_;
     Kind kind_ = Kind::Friend;

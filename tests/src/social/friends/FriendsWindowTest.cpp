@@ -348,4 +348,40 @@ TEST_F(FriendsWindow, FriendsTabDropsRemovedFriendsAndDeletedInvitations) {
     EXPECT_EQ(Rows(), "friends tab: [Offline: 1]; cid 2");
 }
 
+// An invitation row answers once: its buttons wait for the reply; with a full list the accept does
+// nothing and the buttons stay usable.
+TEST_F(FriendsWindow, InvitationRowButtonsWaitForTheReply) {
+    auto& infos = Quillory::Lobby::PlayersInfoService::Instance();
+    Player(infos.OtherInfos, "eve", 1);
+    IncomingFriendInvites::Instance().Invites["eve"] = 1;
+    FriendsWindowController::Show();
+    FriendsWindowController::Instance()->Select(FriendsWindowController::Tab::Invites);
+    auto* row = Row("Invites", 1);
+    ASSERT_NE(row, nullptr);
+    auto enabled = [](const Engine::Ref<Engine::GameObject>& go) { return go->GetComponent<Gui::Button>()->isEnabled(); };
+    ASSERT_TRUE(enabled(row->actionButton) && enabled(row->rejectInviteButton));
+
+    auto tap = [](const Engine::Ref<Engine::GameObject>& go) { go->GetComponent<Gui::Button>()->Click(); };
+    struct Case {
+        Engine::Ref<Engine::GameObject> button;
+        const char* request;
+    };
+    for (const Case& c : {Case{row->actionButton, "accept_friend"}, Case{row->rejectInviteButton, "reject_invite_friendship"}}) {
+        sent.clear();
+        tap(c.button);
+        tap(c.button);
+        EXPECT_EQ(sent, std::vector<std::string>{c.request}) << c.request << ": a second tap while waiting sends nothing";
+        EXPECT_FALSE(enabled(row->actionButton) || enabled(row->rejectInviteButton)) << c.request;
+        const Json reply{{"req_id", static_cast<int32_t>(sent.size())}, {"err_code", 1}};
+        Quillory::WebSocketCallbacks::Fire(c.request, &reply, nullptr, {});
+        EXPECT_TRUE(enabled(row->actionButton) && enabled(row->rejectInviteButton)) << c.request;
+    }
+
+    for (int i = 0; i < 100; ++i) FriendsList::Instance().FriendIds.insert("f" + std::to_string(i));
+    sent.clear();
+    tap(row->actionButton);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(enabled(row->actionButton) && enabled(row->rejectInviteButton));
+}
+
 }  // namespace
