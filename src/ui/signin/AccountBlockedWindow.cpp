@@ -17,6 +17,13 @@ void AccountBlockedWindow::U_StartNewGameClicked() {
     if (startNewGame_) startNewGame_();
 }
 
+bool AccountBlockedWindow::InvokeClick(std::string_view method) {
+    if (method == "U_ContactUsClicked") U_ContactUsClicked();
+    else if (method == "U_StartNewGameClicked") U_StartNewGameClicked();
+    else return false;
+    return true;
+}
+
 void AccountBlockedWindow::Register(Engine::ComponentRegistry& registry) {
     registry.Register<AccountBlockedWindow>("AccountBlockedWindow");
 }

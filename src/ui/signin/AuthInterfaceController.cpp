@@ -118,4 +118,13 @@ void AuthInterfaceController::OnReconnectClick() { Raise(S().ReconnectRequested)
 void AuthInterfaceController::OnStartAsNewPlayerClick() { Raise(S().StartAsNewPlayerRequested); }
 void AuthInterfaceController::OnCallSupportClick() { Raise(S().CallSupportRequested); }
 
+bool AuthInterfaceController::InvokeClick(std::string_view method) {
+    if (method == "OnGoOfflineClick") OnGoOfflineClick();
+    else if (method == "OnReconnectClick") OnReconnectClick();
+    else if (method == "OnStartAsNewPlayerClick") OnStartAsNewPlayerClick();
+    else if (method == "OnCallSupportClick") OnCallSupportClick();
+    else return false;
+    return true;
+}
+
 }  // namespace Quillory::UI

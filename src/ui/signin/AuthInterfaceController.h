@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
 
 namespace Engine {
@@ -19,7 +21,7 @@ namespace Quillory::UI {
 // The visible side of the sign-in scene: the account-blocked, reconnect, connection-problem and
 // maintenance windows, the offline buttons greyed out when offline play is not offered, and the
 // player's presses turned into events for the sign-in scene.
-class AuthInterfaceController : public Engine::Behaviour {
+class AuthInterfaceController : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     enum class ProblemKind : int32_t { None = 0, NoNetworkConnection = 1, NoSocketConnection = 2, ServerMaintenance = 3 };
 
@@ -59,6 +61,7 @@ public:
     void OnReconnectClick();
     void OnStartAsNewPlayerClick();
     void OnCallSupportClick();
+    bool InvokeClick(std::string_view method) override;
 
     void Start() override;
 

@@ -3,17 +3,23 @@
 #include <filesystem>
 
 #include "bootstrap/Bootstrap.h"
+#include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "net/AuthorizationManager.h"
+#include "net/FirstLaunchInfo.h"
+#include "net/OfflineModController.h"
 #include "net/storage/PrefsStorage.h"
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "net/versions/VersionBlocker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
 #include "signin/AuthSceneController.h"
 #include "support/TestWorld.h"
+#include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/NewVersionBanner.h"
 
 namespace {
@@ -34,6 +40,11 @@ protected:
         EXPECT_TRUE(tw.world().Scenes().LoadSceneImmediate("AuthorizationScene"));
         tw.Step(2);
         return *Quillory::AuthSceneController::Instance();
+    }
+    Gui::Button* ButtonOf(const Quillory::AuthSceneController& scene, const std::string& path) {
+        auto* ui = scene.AuthInterface.Get();
+        auto* t = ui ? ui->transform()->Find(path) : nullptr;
+        return t ? t->gameObject()->GetComponent<Gui::Button>() : nullptr;
     }
     Testing::TestWorld tw;
 };
@@ -62,4 +73,64 @@ TEST_F(AuthSceneButtonsTest, ReconnectWhileTheVersionIsBlockedNeverSignsIn) {
     tw.Step(3);
     EXPECT_TRUE(Quillory::UI::NewVersionBanner::IsShown());
     EXPECT_EQ(Quillory::AuthorizationManager::Instance().State(), Quillory::AuthorizationStates::Paused);
+}
+
+// The shipped scene's window buttons, clicked as a tap would: each reaches its sign-in handler, and
+// go-offline only while offline play is offered.
+TEST_F(AuthSceneButtonsTest, EveryWindowButtonOfTheShippedSceneReachesItsHandler) {
+    using Kind = Quillory::UI::AuthInterfaceController::ProblemKind;
+    Quillory::OfflineModController::Hooks().playerLevel = [] { return 5; };
+    Quillory::FirstLaunchInfo::MarkLaunched();
+    auto& scene = Open();
+    auto* ui = scene.AuthInterface.Get();
+    ASSERT_NE(ui, nullptr);
+    struct Window {
+        const char* name;
+        std::function<void()> show;
+        bool offersOffline;
+    };
+    const std::vector<Window> windows = {
+        {"ReconnectWindow", [&] { ui->ShowReconnect(); }, false},
+        {"NoNetworkWindow", [&] { ui->ShowProblem(Kind::NoNetworkConnection); }, true},
+        {"NoSocketWindow", [&] { ui->ShowProblem(Kind::NoSocketConnection); }, true},
+        {"MaintenanceWindow", [&] { ui->ShowProblem(Kind::ServerMaintenance); }, true},
+    };
+    auto& auth = Quillory::AuthorizationManager::Instance();
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        const std::string name = w.name;
+        Quillory::AuthSceneController::ResetSession();
+        ASSERT_EQ(auth.State(), Quillory::AuthorizationStates::Paused);
+        w.show();
+        auto* reconnect = ButtonOf(scene, name + "/Reconnect");
+        ASSERT_NE(reconnect, nullptr);
+        reconnect->Click();
+        EXPECT_NE(auth.State(), Quillory::AuthorizationStates::Paused) << "reconnect starts a sign-in";
+        if (!w.offersOffline) continue;
+        w.show();
+        auto* offline = ButtonOf(scene, name + "/GoOffline");
+        ASSERT_NE(offline, nullptr);
+        tw.ClearLogs();
+        offline->Click();
+        EXPECT_TRUE(tw.HasLine("Offline mode is not supported"));
+        // Not offered: the same button is greyed out and a tap does nothing.
+        Quillory::OfflineModController::Hooks().playerLevel = [] { return 1; };
+        w.show();
+        tw.ClearLogs();
+        offline->Click();
+        EXPECT_FALSE(tw.HasLine("Offline mode is not supported"));
+        Quillory::OfflineModController::Hooks().playerLevel = [] { return 5; };
+    }
+
+    Engine::GameObject::Create("SceneLoader")->AddComponent<Core::SceneLoader>();
+    ui->ShowAccountBlocked();
+    auto* contact = ButtonOf(scene, "AccountBlockedWindow/ContactUs");
+    auto* startNew = ButtonOf(scene, "AccountBlockedWindow/StartNewGame");
+    ASSERT_TRUE(contact && startNew);
+    tw.ClearLogs();
+    contact->Click();
+    EXPECT_TRUE(tw.HasLine("Send email in support is not supported"));
+    startNew->Click();
+    for (int i = 0; i < 100 && tw.world().Scenes().GetActiveScene().name != "AfterBanScene"; ++i) tw.Step();
+    EXPECT_EQ(tw.world().Scenes().GetActiveScene().name, "AfterBanScene");
 }
