@@ -63,6 +63,12 @@ void AfterBanSceneController::Awake() {
 
 void AfterBanSceneController::U_CloseApp() { ZAZozidur::AppShutdown::Quit(); }
 
+bool AfterBanSceneController::InvokeClick(std::string_view method) {
+    if (method != "U_CloseApp") return false;
+    U_CloseApp();
+    return true;
+}
+
 void AfterBanSceneController::Register(Engine::ComponentRegistry& registry) {
     registry.Register<AfterBanSceneController>("AfterBanSceneController");
 }

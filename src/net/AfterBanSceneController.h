@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/ui/ClickTarget.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -12,7 +14,7 @@ namespace Quillory {
 
 // The controller of the scene a blocked player enters to start anew: it wipes the device's local
 // data but keeps the credentials, and makes the next sign-in ask the server for a new account.
-class AfterBanSceneController : public Engine::Behaviour {
+class AfterBanSceneController : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -30,6 +32,7 @@ public:
     static void RegisterSignInHooks();
 
     void U_CloseApp();
+    bool InvokeClick(std::string_view method) override;
 
     void Awake() override;
 };

@@ -6,6 +6,7 @@
 #include "core/scene/SceneLoader.h"
 #include "core/settings/Defs.h"
 #include "core/singletons/CoroutineRunner.h"
+#include "net/AfterBanSceneController.h"
 #include "net/AuthorizationManager.h"
 #include "net/FirstLaunchInfo.h"
 #include "net/OfflineModController.h"
@@ -133,4 +134,17 @@ TEST_F(AuthSceneButtonsTest, EveryWindowButtonOfTheShippedSceneReachesItsHandler
     startNew->Click();
     for (int i = 0; i < 100 && tw.world().Scenes().GetActiveScene().name != "AfterBanScene"; ++i) tw.Step();
     EXPECT_EQ(tw.world().Scenes().GetActiveScene().name, "AfterBanScene");
+}
+
+// The after-ban scene as shipped: its close button quits the game.
+TEST_F(AuthSceneButtonsTest, TheAfterBanSceneCloseButtonQuits) {
+    ASSERT_TRUE(tw.world().Scenes().LoadSceneImmediate("AfterBanScene"));
+    tw.Step();
+    auto* controller = tw.world().FindObjectOfType<Quillory::AfterBanSceneController>();
+    auto* t = controller ? controller->transform()->Find("CloseApp") : nullptr;
+    auto* button = t ? t->gameObject()->GetComponent<Gui::Button>() : nullptr;
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(tw.world().IsQuitting());
+    button->Click();
+    EXPECT_TRUE(tw.world().IsQuitting());
 }
