@@ -86,6 +86,13 @@ void NewVersionBanner::U_Exit() {
     if (action) action();
 }
 
+bool NewVersionBanner::InvokeClick(std::string_view method) {
+    if (method == "U_Apply") U_Apply();
+    else if (method == "U_Exit") U_Exit();
+    else return false;
+    return true;
+}
+
 void NewVersionBanner::Close() {
     auto& s = S();
     if (s.isOptionalShowing) CountShowing();

@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
 
 namespace Engine {
@@ -18,7 +20,7 @@ class BackHandler;
 
 // The window that announces a new version: forced (it cannot be closed) while the version is
 // blocked, optional otherwise, and then shown at most three times in twelve hours.
-class NewVersionBanner : public Engine::Behaviour {
+class NewVersionBanner : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     using CloseAction = std::function<void()>;
     struct Statics {
@@ -53,6 +55,7 @@ public:
 
     void U_Apply();
     void U_Exit();
+    bool InvokeClick(std::string_view method) override;
     size_t ShownChanges() const { return shownChanges_; }
 
     void Awake() override;

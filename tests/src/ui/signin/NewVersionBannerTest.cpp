@@ -11,10 +11,13 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/WallClock.h"
 #include "platform/ui/Input.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ToolkitComponents.h"
 #include "support/TestWorld.h"
 #include "ui/BackSystem.h"
 #include "ui/signin/NewVersionBanner.h"
+#include "ui/signin/UpdateWindow.h"
 
 using Quillory::UI::NewVersionBanner;
 
@@ -130,6 +133,48 @@ TEST_F(NewVersionBannerTest, MissingTemplateShowsNothing) {
     NewVersionBanner::Show(parent);
     EXPECT_FALSE(NewVersionBanner::IsShown());
     EXPECT_TRUE(tw.HasLineContaining("[NewVersionBanner.Show]"));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped window's buttons, tapped: update opens the store and refills the allowance, later
+// counts a showing; both close an optional banner and neither closes a forced one.
+TEST_F(NewVersionBannerTest, TheTemplateButtonsApplyOrExit) {
+    Quillory::UI::UpdateWindow::Register(tw.world().Registry());
+    struct Case {
+        const char* button;
+        bool forced;
+        int32_t allowance;  // stored after the tap, from 1
+        bool closes;
+    };
+    for (const Case& c : {Case{"Update", false, 3, true}, Case{"Later", false, 0, true}, Case{"Update", true, 3, false},
+                          Case{"Later", true, 1, false}}) {
+        SCOPED_TRACE(std::string(c.button) + (c.forced ? " forced" : " optional"));
+        NewVersionBanner::SetIsForced(c.forced);
+        prefs().SetInt32(NewVersionBanner::kShownTimesKey, 1);
+        NewVersionBanner::IsOptionalShowing() = !c.forced;
+        closed = 0;
+        NewVersionBanner::Show(parent, [this] { ++closed; });
+        tw.Step();
+        auto* banner = NewVersionBanner::Instance();
+        ASSERT_NE(banner, nullptr);
+        auto* t = banner->transform()->Find(c.button);
+        auto* button = t ? t->gameObject()->GetComponent<Gui::Button>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->Click();
+        tw.Step();
+        EXPECT_EQ(NewVersionBanner::IsShown(), !c.closes);
+        EXPECT_EQ(closed, c.closes ? 1 : 0);
+        EXPECT_EQ(Allowance(), c.allowance);
+        EXPECT_EQ(tw.CountContaining(Engine::LogType::Error, "nothing answers"), 0);
+        if (!c.closes) {
+            NewVersionBanner::SetIsForced(false);
+            banner->U_Exit();
+            tw.Step();
+        }
+    }
 }
 
 }  // namespace
