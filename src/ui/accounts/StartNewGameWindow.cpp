@@ -1,7 +1,9 @@
 #include "ui/accounts/StartNewGameWindow.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "ui/BackSystem.h"
@@ -13,7 +15,15 @@ StartNewGameWindow* StartNewGameWindow::Show(Engine::Transform* parent) {
     auto& s = Engine::World::Current().Statics<StartNewGameWindow>();
     StartNewGameWindow* w = s.shown.Get();
     if (!w) {
-        w = Engine::GameObject::Create("StartNewGame", parent)->AddComponent<StartNewGameWindow>();
+        auto& res = Engine::Resources::Current();
+        const auto t = res.LoadTemplate(kTemplatePath);
+        Engine::GameObject* go = t ? res.Instantiate(*t, parent) : nullptr;
+        w = go ? go->GetComponent<StartNewGameWindow>() : nullptr;
+        if (!w) {
+            Engine::Debug::LogError(std::string("[StartNewGameWindow.Show] no window at ") + kTemplatePath);
+            if (go) Engine::World::Current().Destroy(go);
+            return nullptr;
+        }
         s.shown = w;
     } else if (parent) {
         Engine::Transform* t = w->transform();
@@ -44,8 +54,8 @@ void StartNewGameWindow::OnEnable() {
     if (back_) back_->Dispose();
     if (auto* back = BackSystem::Instance()) back_ = back->Register(nullptr, "StartNewGameWindow");
     auto& n = AccountsNeighbours::Current();
-    idLabel = "ID: " + n.LocalPlayerId();
-    nameLabel = n.Nickname();
+    if (auto* id = _idLabel.Get()) id->SetText("ID: " + n.LocalPlayerId());
+    if (auto* name = _nameLabel.Get()) name->SetText(n.Nickname());
 }
 
 void StartNewGameWindow::OnDisable() {
@@ -62,8 +72,17 @@ void StartNewGameWindow::Close(Choice choice) {
     if (s.shown.Get() == this) s.shown = nullptr;
 }
 
+bool StartNewGameWindow::InvokeClick(std::string_view method) {
+    if (method == "U_StayClick") U_StayClick();
+    else if (method == "U_CreateNewClick") U_CreateNewClick();
+    else return false;
+    return true;
+}
+
 void StartNewGameWindow::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<StartNewGameWindow>("StartNewGameWindow");
+    registry.Register<StartNewGameWindow>("StartNewGameWindow")
+        .Reference("_idLabel", &StartNewGameWindow::_idLabel)
+        .Reference("_nameLabel", &StartNewGameWindow::_nameLabel);
 }
 
 }  // namespace Quillory::UI

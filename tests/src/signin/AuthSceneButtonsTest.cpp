@@ -19,7 +19,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "signin/AuthSceneController.h"
+#include "signin/SignInAccountLinks.h"
 #include "support/TestWorld.h"
+#include "ui/accounts/StartNewGameWindow.h"
 #include "ui/signin/AuthInterfaceController.h"
 #include "ui/signin/NewVersionBanner.h"
 
@@ -147,4 +149,27 @@ TEST_F(AuthSceneButtonsTest, TheAfterBanSceneCloseButtonQuits) {
     EXPECT_FALSE(tw.world().IsQuitting());
     button->Click();
     EXPECT_TRUE(tw.world().IsQuitting());
+}
+
+// The sign-in's start-new-game question opens the shipped window; its buttons answer it.
+TEST_F(AuthSceneButtonsTest, TheStartNewGameQuestionIsAnsweredByTheWindowsButtons) {
+    using Answer = Quillory::SignInAccountLinks::NewGameAnswer;
+    auto& scene = Open();
+    auto* point = scene.AuthInterface.Get()->UpdateBannerPoint.Get();
+    ASSERT_NE(point, nullptr);
+    for (auto [button, expected] :
+         {std::pair{"StayButton", Answer::Stay}, std::pair{"CreateNewButton", Answer::NewGame}}) {
+        SCOPED_TRACE(button);
+        auto answer = Quillory::SignInAccountLinks::Current().startNewGame(point);
+        auto* window = Quillory::UI::StartNewGameWindow::ShownInstance();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->transform()->parent(), point);
+        EXPECT_FALSE(answer.IsCompleted());
+        auto* t = window->transform()->Find(button);
+        ASSERT_NE(t, nullptr);
+        t->gameObject()->GetComponent<Gui::Button>()->Click();
+        ASSERT_TRUE(answer.IsCompletedSuccessfully());
+        EXPECT_EQ(answer.Result(), expected);
+        tw.Step();
+    }
 }

@@ -25,6 +25,7 @@
 #include "support/TestWorld.h"
 #include "ui/LoadingUi.h"
 #include "ui/UILocalize.h"
+#include "ui/accounts/StartNewGameWindow.h"
 #include "ui/choice/ChooseProgressWindow.h"
 #include "ui/choice/GameProgressView.h"
 #include "ui/choice/ProgressChooseInLobby.h"
@@ -79,6 +80,7 @@ TEST(SceneContent, EveryAssetOfTheSignInRoadLoadsThroughItsReader) {
         {"UI/Lobby/LobbySlideDot", false, Has<Quillory::UI::SlideDot>},
         {"UI/LoadingUI", false, Has<Quillory::UI::LoadingUi>},
         {"UI/NewVersionWindow", false, Has<Quillory::UI::NewVersionBanner>},
+        {"UI/AccountsInLobby/StartNewGame", false, Has<Quillory::UI::StartNewGameWindow>},
         {"Prefabs/ChooseProgressWindow", false, Has<Quillory::ChooseProgressWindow, Quillory::GameProgressView>},
         {"Debug/DebugLogWindow", false, Has<Quillory::DebugLogWindow, Quillory::LogLabelEntryView>},
     };
@@ -89,9 +91,12 @@ TEST(SceneContent, EveryAssetOfTheSignInRoadLoadsThroughItsReader) {
         ASSERT_TRUE(Quillory::Storager::TryInitialize(
             Quillory::Storing::StorageKeyDerivation::FromInstallTime(1600000000123)));
         Engine::GameObject::Create("Runner")->AddComponent<Core::CoroutineRunner>();
-        // The lobby loads only once the sign-in has synchronised the progress (its header reads and
-        // may store the nickname).
-        if (std::string(a.path) == "scenes/Lobby") Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };
+        // The lobby and the start-new-game window open only once the sign-in has synchronised the
+        // progress (both read the nickname).
+        const std::string path = a.path;
+        if (path == "scenes/Lobby" || path == "UI/AccountsInLobby/StartNewGame") {
+            Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };
+        }
         auto& res = tw.world().resources();
         std::vector<Engine::GameObject*> roots;
         if (a.scene) {

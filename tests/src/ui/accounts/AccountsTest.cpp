@@ -19,7 +19,9 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/services/PlatformSignIn.h"
 #include "support/TestWorld.h"
 #include "ui/BackSystem.h"
@@ -200,31 +202,54 @@ TEST_F(AccountsTest, SigningInFromTheItemToAFreeAccountOpensStartNewGameOnceBoth
     EXPECT_EQ(item->startNewGameOpened, 1);
 }
 
+// The shipped window: it names the current player, the back button does nothing while it shows,
+// and each of its buttons reports its choice and closes it.
 TEST_F(AccountsTest, StartNewGameBlocksTheBackButtonAndClosesOnEitherButton) {
+    using Quillory::UI::StartNewGameWindow;
+    Bootstrap::RegisterAllComponents(tw.world().Registry());
+    Testing::TempDir empty;
+    tw.world().resources().SetDataRoot(empty.path());
+    EXPECT_EQ(StartNewGameWindow::Show(nullptr), nullptr);
+    EXPECT_FALSE(StartNewGameWindow::IsShown());
+    EXPECT_TRUE(tw.HasLineContaining("[StartNewGameWindow.Show]"));
+    tw.world().resources().SetDataRoot(std::filesystem::path(QUIL_SOURCE_DIR) / "assets");
+
     auto* back = Quillory::UI::BackSystem::Instance();
     bool backRan = false;
     back->Register([&] { backRan = true; }, "below");
-    for (auto choice : {Quillory::UI::StartNewGameWindow::Choice::Stay, Quillory::UI::StartNewGameWindow::Choice::CreateNew}) {
-        auto* w = Quillory::UI::StartNewGameWindow::Show(nullptr);
+    auto buttonOf = [](StartNewGameWindow* w, const char* name) {
+        auto* t = w->transform()->Find(name);
+        return t ? t->gameObject()->GetComponent<Gui::Button>() : nullptr;
+    };
+    for (auto [choice, button] : {std::pair{StartNewGameWindow::Choice::Stay, "StayButton"},
+                                  std::pair{StartNewGameWindow::Choice::CreateNew, "CreateNewButton"}}) {
+        SCOPED_TRACE(button);
+        auto* w = StartNewGameWindow::Show(nullptr);
+        ASSERT_NE(w, nullptr);
         auto task = w->ResultTask();
-        EXPECT_TRUE(Quillory::UI::StartNewGameWindow::IsShown());
-        EXPECT_EQ(w->idLabel, "ID: P1");
-        EXPECT_EQ(w->nameLabel, "Tabby");
+        EXPECT_TRUE(StartNewGameWindow::IsShown());
+        ASSERT_TRUE(w->_idLabel && w->_nameLabel);
+        EXPECT_EQ(w->_idLabel->text(), "ID: P1");
+        EXPECT_EQ(w->_nameLabel->text(), "Tabby");
         Platform::Input::Of(tw.world()).QueueKeyTap(Platform::KeyCode::Escape);
         tw.Step();
         EXPECT_FALSE(backRan);
-        if (choice == Quillory::UI::StartNewGameWindow::Choice::Stay) w->U_StayClick();
-        else w->U_CreateNewClick();
+        auto* b = buttonOf(w, button);
+        ASSERT_NE(b, nullptr);
+        b->Click();
         ASSERT_TRUE(task.IsCompletedSuccessfully());
         EXPECT_EQ(task.Result(), choice);
-        EXPECT_FALSE(Quillory::UI::StartNewGameWindow::IsShown());
-        EXPECT_EQ(Quillory::UI::StartNewGameWindow::ShownInstance(), nullptr);
+        EXPECT_FALSE(StartNewGameWindow::IsShown());
+        EXPECT_EQ(StartNewGameWindow::ShownInstance(), nullptr);
         tw.Step();
     }
     // Opened from the lobby (no choice): its buttons only close it.
-    auto* lobbyOpened = Add<Quillory::UI::StartNewGameWindow>();
+    auto t = tw.world().resources().LoadTemplate(StartNewGameWindow::kTemplatePath);
+    ASSERT_TRUE(t);
+    auto* lobbyOpened = tw.world().resources().Instantiate(*t)->GetComponent<StartNewGameWindow>();
+    ASSERT_NE(lobbyOpened, nullptr);
     auto task = lobbyOpened->ResultTask();
-    lobbyOpened->U_StayClick();
+    buttonOf(lobbyOpened, "StayButton")->Click();
     EXPECT_FALSE(task.IsCompleted());
     EXPECT_FALSE(lobbyOpened->gameObject()->activeSelf());
 }
