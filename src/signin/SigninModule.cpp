@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "core/settings/Defs.h"
 #include "net/AuthorizationManager.h"
+#include "net/OfflineModController.h"
+#include "net/SessionRestart.h"
 #include "net/SignInNeighbours.h"
 #include "net/social/SocialAccountBinding.h"
 #include "net/social/SocialAuthenticator.h"
@@ -124,6 +127,17 @@ void ConnectSignIn() {
     };
 }
 
+// What the offline panel and the sign-in's offer of offline play read: the player's level, the
+// build's offline flag and the way back online.
+void WireOfflinePanel() {
+    auto& hooks = Quillory::OfflineModController::Hooks();
+    hooks.playerLevel = [] { return Quillory::Player::MyPlayerInfo::Level(); };
+    hooks.isOfflineMode = [] { return Core::Defs::IsOfflineMode(); };
+    hooks.restartSession = [](bool resetSession, bool authorizeOnStart) {
+        Quillory::SessionRestart::Restart(resetSession, authorizeOnStart);
+    };
+}
+
 }  // namespace
 
 void SigninModule::RegisterTypes(Engine::ComponentRegistry& registry) {
@@ -135,6 +149,7 @@ void SigninModule::Wire(Engine::World&) {
     Quillory::SocialAccountBinding::SetLocalPlayerIdSource(
         [] { return std::optional<std::string>(Quillory::MyPlayerInfo::PlayerId()); });
     ConnectSignIn();
+    WireOfflinePanel();
 }
 
 }  // namespace Quillory

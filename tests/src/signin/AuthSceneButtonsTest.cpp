@@ -15,6 +15,11 @@
 #include "net/storage/Storager.h"
 #include "net/versions/VersionBlocker.h"
 #include "platform/engine/GameObject.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/catalog/ItemObtainSource.h"
+#include "progress/catalog/ItemParams.h"
+#include "progress/player/MyPlayerInfo.h"
+#include "progress/sync/ProgressSyncManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -172,4 +177,34 @@ TEST_F(AuthSceneButtonsTest, TheStartNewGameQuestionIsAnsweredByTheWindowsButton
         EXPECT_EQ(answer.Result(), expected);
         tw.Step();
     }
+}
+
+// The composition reads the local player's level: a player who has reached level 2 and launched the
+// game before may tap go-offline; below that the button stays greyed out.
+TEST_F(AuthSceneButtonsTest, GoOfflineIsOfferedFromTheLocalPlayersLevel) {
+    using Quillory::OfflineModController;
+    Quillory::FirstLaunchInfo::MarkLaunched();
+    auto& hooks = OfflineModController::Hooks();
+    ASSERT_TRUE(hooks.playerLevel && hooks.isOfflineMode && hooks.restartSession);
+    for (bool offline : {true, false}) {
+        Core::Defs::SetIsOfflineMode(offline);
+        EXPECT_EQ(hooks.isOfflineMode(), offline);
+    }
+    const int32_t level = Quillory::Player::MyPlayerInfo::Level();
+    ASSERT_LT(level, OfflineModController::MinItemCount);
+    EXPECT_FALSE(OfflineModController::IsOfflineAvailable());
+    Quillory::ProgressSyncManager::GetHooks().isFullySynchronized = [] { return true; };
+    ASSERT_TRUE(Quillory::InventoryManager::Instance().Obtain(
+        Quillory::ItemParams::Create(1003, OfflineModController::MinItemCount - level), nullptr,
+        Quillory::ItemObtainSource::Dev));
+    ASSERT_EQ(Quillory::Player::MyPlayerInfo::Level(), OfflineModController::MinItemCount);
+
+    auto& scene = Open();
+    scene.AuthInterface.Get()->ShowProblem(Quillory::UI::AuthInterfaceController::ProblemKind::NoNetworkConnection);
+    auto* offline = ButtonOf(scene, "NoNetworkWindow/GoOffline");
+    ASSERT_NE(offline, nullptr);
+    EXPECT_TRUE(offline->isEnabled());
+    tw.ClearLogs();
+    offline->Click();
+    EXPECT_TRUE(tw.HasLine("Offline mode is not supported"));
 }
