@@ -364,15 +364,21 @@ bool BaseBullet::PassesThrough(IDamageDealer* owner, IDamageable& target) {
 }
 
 // A player's bullet is decided on the shooter's client (which may change hands with a bot); a
-// mob's (owner-only damage) on the victim's, where the damageable itself accepts or refuses it.
-bool BaseBullet::Decides() const {
+// mob's (owner-only damage) on the victim's, where the damageable itself accepts or refuses it; a
+// turret's, whose trap no client controls, on the client that controls the player it hits (its
+// other targets would take the blow once per client, so they take none).
+bool BaseBullet::Decides(IDamageable* target) const {
     IDamageDealer* owner = Owner();
-    return ownerOnly_ || (owner && owner->IsMine());
+    if (ownerOnly_ || (owner && owner->IsMine())) return true;
+    if (!owner || Engine::Cast<const CombatConstructionSystem::ICombatPlayerEntity>(owner)) return false;
+    if (!Engine::Cast<const CombatConstructionSystem::ICombatPlayerEntity>(target)) return false;
+    const auto* victim = Engine::Cast<const IDamageDealer>(target);
+    return victim && victim->IsMine();
 }
 
 void BaseBullet::ApplyDamageTo(IDamageable* target, float amount) {
     IDamageDealer* owner = Owner();
-    if (!Decides() || !target || !owner || !target->IsCanBeDamaged(owner)) return;
+    if (!target || !owner || !Decides(target) || !target->IsCanBeDamaged(owner)) return;
     amount = MultipliedDamage(amount);
     CombatConstructionSystem::DamageParams params;
     params.ownerOnly = ownerOnly_;
@@ -409,7 +415,11 @@ bool BaseBullet::OnHit(IDamageable* d, glm::vec3 point, bool onTrigger, const En
     IDamageable* self = owner ? owner->Damageable() : nullptr;
     if (d && d == self) return false;
     if (d && PassesThrough(owner, *d)) return false;
-    if (d && !Decides() && !Engine::Cast<PropEntity>(d)) return false;
+    // The copies that do not decide a player's bullet fly through characters until the shooter's
+    // client reports the hit; nobody reports a turret's, so each of its copies stops where it hits.
+    if (d && !Decides(d) && (!owner || Engine::Cast<const CombatConstructionSystem::ICombatPlayerEntity>(owner)) &&
+        !Engine::Cast<PropEntity>(d))
+        return false;
     if (!d && onTrigger) return false;
     transform()->SetPosition(point);
     // A handler may destroy the bullet at once: the hit ends there.

@@ -183,7 +183,7 @@ class BaseBullet : public Engine::Behaviour {
     void ApplyDamageTo(IDamageable* target, float amount);
     bool AreaDamage(IDamageDealer* owner, IDamageable* self);
     void Release();
-    bool Decides() const;
+    bool Decides(IDamageable* target) const;
     void Unsubscribe();
     void HitEffects(const Engine::RaycastHit* hit);
     void ShowDamageEffect(IDamageable* target, glm::vec3 point);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "abilities/DotsController.h"
+#include "combat/ICombatPlayerEntity.h"
 #include "combat/projectiles/IBulletVisualSettings.h"
 #include "combat/projectiles/ICombatShooterSources.h"
 #include "match/player/network/BulletEvents.h"
@@ -284,6 +285,77 @@ TEST_F(BulletTest, EachLaunchShowsTheLookOfItsShootersSide) {
         }
         EXPECT_EQ(launchBy(last), std::pair(player && i % 2 == 0, !(player && i % 2 == 0))) << i;
         EXPECT_EQ(launchBy(enemy), std::pair(false, true)) << i;
+    }
+}
+
+// A unit that is a player entity, for the rules that tell players apart.
+struct PlayerUnit : Unit, CombatConstructionSystem::ICombatPlayerEntity {
+    int32_t PlayerTeam() const override { return team; }
+    std::string PlayerId() const override { return id; }
+    ITargetable* CurrentTarget() const override { return nullptr; }
+    void Heal(float) override {}
+    void SetImmortal(bool) override {}
+    void Kill() override {}
+    void StartCombatBan(float) override {}
+    void RevealFromGrass() override {}
+};
+
+// No client controls a turret: its bullet hurts a player on the client that controls that player
+// and stops there on every client; a target that is no player takes nothing from it (each client
+// would land the blow). A remote player's bullet still flies through characters.
+TEST_F(BulletTest, ATurretsBulletHurtsAPlayerOnlyOnThatPlayersClientAndStopsOnItEverywhere) {
+    auto body = [&](Unit* u) {
+        auto* c = u->gameObject()->AddComponent<Engine::BoxCollider>();
+        c->SetSize({1, 4, 1});
+        targets->RegisterDamageable(*c, *u);
+        return c;
+    };
+    auto makePlayer = [&](const std::string& id, int32_t team, bool mine, glm::vec3 at) {
+        auto* p = w().CreateGameObject(id)->AddComponent<PlayerUnit>();
+        p->id = id;
+        p->team = team;
+        p->mine = mine;
+        p->transform()->SetPosition(at);
+        targets->AddTargetable(*p);
+        return p;
+    };
+    shooter->team = 10001;  // a trap's team
+    shooter->mine = false;
+    PlayerUnit* remoteShooter = makePlayer("remote", 1, false, {0, 0, -50});
+    struct Row {
+        const char* what;
+        IDamageDealer* owner;
+        bool targetIsPlayer, targetMine;
+        bool damaged, stops;
+    } rows[] = {
+        {"turret at a player of this client", shooter, true, true, true, true},
+        {"turret at a player of another client", shooter, true, false, false, true},
+        {"turret at a unit that is no player", shooter, false, true, false, true},
+        {"remote player at a player of this client", remoteShooter, true, true, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Unit* target = row.targetIsPlayer ? makePlayer("victim", 2, row.targetMine, {0, 0, 6})
+                                          : MakeUnit({0, 0, 6}, 2, "victim");
+        target->mine = row.targetMine;
+        Engine::BoxCollider* collider = body(target);
+        BaseBullet* b = MakeBullet();
+        auto* mover = b->gameObject()->AddComponent<TrajectoryObjectMover>();
+        mover->listHitLayerMask = {"Default"};
+        mover->Awake();
+        b->MadeExtras().objectMover = mover;
+        b->Launch(12, 20, 10, {0, 1, 0}, {0, 1, 10}, row.owner, false);
+        ASSERT_TRUE(tw.StepUntil([&] { return !b->IsFlying(); }, 120));
+        EXPECT_EQ(target->damage, row.damaged ? std::vector<float>{12} : std::vector<float>{});
+        if (row.stops) {
+            EXPECT_NEAR(b->transform()->position().z, 5.5f, 0.6f);
+        } else {
+            EXPECT_GT(b->transform()->position().z, 7.0f);
+        }
+        targets->UnregisterDamageable(*collider);
+        targets->RemoveTargetable(*target);
+        w().DestroyImmediate(target->gameObject());
+        w().DestroyImmediate(b->gameObject());
     }
 }
 
