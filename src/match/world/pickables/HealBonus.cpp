@@ -13,11 +13,6 @@ void HealBonus::Register(Engine::ComponentRegistry& registry) {
     BindObjectList<HealBonus>(b, "additionalParticles", &HealBonus::additionalParticles);
 }
 
-void HealBonus::Awake() {
-    PickableItem::Awake();
-    if (!healLinks.showHealing) healLinks.showHealing = world()->Statics<HealBonus>().defaults.showHealing;
-}
-
 void HealBonus::SetParticlesActive(bool on) {
     for (auto& p : additionalParticles) {
         if (auto* go = p.Get()) go->SetActive(on);
@@ -44,7 +39,7 @@ void HealBonus::ApplyToLocalCollector(PlayerBaseEntity& player) {
 
 void HealBonus::OnPicked(PlayerBaseEntity& player) {
     PickableItem::OnPicked(player);
-    if (healLinks.showHealing) healLinks.showHealing(player);
+    player.ShowEffect(PlayerEffectType::Healing, 0);
 }
 
 }  // namespace Quillory::Match

@@ -1,30 +1,20 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "match/world/pickables/PickableItem.h"
 
 namespace Quillory::Match {
 
-// A health pack: heals the local collector by a share of its maximum health, or by a fixed amount.
+// A health pack: heals the local collector by a share of its maximum health, or by a fixed amount,
+// and shows the healing on the collector on every client.
 class HealBonus : public PickableItem {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
-    struct Links {
-        // The collector's effects shower shows "Healing" (the character visuals).
-        std::function<void(PlayerBaseEntity&)> showHealing;
-    };
-    struct Statics {
-        Links defaults;
-    };
-
     float healProportion = 0.3f;
     float healValue = 500.0f;
     std::vector<Engine::Ref<Engine::GameObject>> additionalParticles;
-    Links healLinks;
 
-    void Awake() override;
     void Spawn(int32_t id, glm::vec3 position, glm::vec3 throwTarget) override;
     void PlayPickUp(PlayerBaseEntity& player) override;
     void ApplyToLocalCollector(PlayerBaseEntity& player) override;

@@ -169,7 +169,7 @@ TEST_F(PickablesTest, GemsCycleTheirVariantsOverAllGemsOfTheMatch) {
     EXPECT_EQ(shown, (std::vector<int32_t>{0, 1, 2, 0}));
 }
 
-TEST_F(PickablesTest, AHealthPackHealsTheLocalCollectorByItsShareOrItsValueAndSoundsEverywhere) {
+TEST_F(PickablesTest, AHealthPackHealsTheLocalCollectorByItsShareOrItsValueAndSoundsAndShowsEverywhere) {
     struct Case {
         float proportion;
         float expected;
@@ -200,6 +200,7 @@ TEST_F(PickablesTest, AHealthPackHealsTheLocalCollectorByItsShareOrItsValueAndSo
             EXPECT_EQ(picked[i].size(), static_cast<size_t>(id));
             rig.On(i, [&] {
                 EXPECT_EQ(Audio::AudioSystem::Current().Count(Audio::AudioOp::OneShot, "event:/hp"), id);
+                EXPECT_TRUE(rig.Of(i, Actor(0)).IsEffectShown(PlayerEffectType::Healing)) << "on client " << i;
             });
         }
     }
