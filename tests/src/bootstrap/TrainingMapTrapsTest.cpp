@@ -14,6 +14,8 @@
 #include "bots/TrapButtonBotTrigger.h"
 #include "core/tools/IRotator.h"
 #include "match/world/grass/GrassCutterController.h"
+#include "match/world/pickables/PickableGenerator.h"
+#include "match/world/pickables/PickableGeneratorsManager.h"
 #include "match/world/traps/DoorActiveSceneTrap.h"
 #include "match/world/traps/FlameTurretActiveSceneTrap.h"
 #include "match/world/traps/GroupActiveSceneTrap.h"
@@ -39,7 +41,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "ui/progressindication/ProgressIndicationShader.h"
 #include "support/ClientWorld.h"
 
 namespace {
@@ -208,6 +212,29 @@ TEST_P(ShippedMapFurniture, TheDoorsGroupTurretSpinnerSawFlameVolumesObstaclesAn
     ASSERT_NE(mobs, nullptr);
     ASSERT_EQ(mobs->spawnPointsGroups.size(), 2u);
     for (const auto& g : mobs->spawnPointsGroups) EXPECT_EQ(g.spawnPoints.size(), 2u);
+}
+
+// Each generator of the maps shows the coming of its next pickable on a floor ring: empty at the
+// start, filling over the wait the plugin gives, full once the pickable is out.
+TEST_P(ShippedMapFurniture, EachPickableGeneratorFillsItsRingWhileItsPickableIsOnTheWay) {
+    auto& tw = client->test();
+    auto* generators = Quillory::Match::PickableGeneratorsManager::Instance();
+    ASSERT_NE(generators, nullptr);
+    const auto value = "_Value";
+    for (int32_t id = 1; id <= 4; ++id) {
+        SCOPED_TRACE(id);
+        Quillory::Match::PickableGenerator* g = generators->Find(id);
+        ASSERT_NE(g, nullptr);
+        auto* ring = dynamic_cast<Quillory::UI::ProgressIndicationShader*>(g->progressIndication.Get());
+        ASSERT_NE(ring, nullptr);
+        ASSERT_TRUE(ring->material());
+        EXPECT_FLOAT_EQ(ring->material()->GetFloat(value), 0.0f);
+        g->Generate(100 + id, g->ThrowPosition(), 2.0f);
+        tw.Step(60);
+        EXPECT_NEAR(ring->material()->GetFloat(value), 0.5f, 0.05f);
+        tw.Step(70);
+        EXPECT_FLOAT_EQ(ring->material()->GetFloat(value), 1.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedMapFurniture,
