@@ -237,6 +237,33 @@ TEST_P(ShippedMapFurniture, EachPickableGeneratorFillsItsRingWhileItsPickableIsO
     }
 }
 
+// Each trap button of the maps shows its cooldown on a floor ring that fills over the cooldown and
+// is emptied when the button can be pressed again.
+TEST_P(ShippedMapFurniture, EachTrapButtonFillsItsRingOverItsCooldown) {
+    auto& tw = client->test();
+    SceneTrapSystem* system = SceneTrapSystem::Instance();
+    ASSERT_NE(system, nullptr);
+    const auto value = "_Value";
+    for (const char* id : {"trap-0", "trap-2", "trap-6", "trap-7"}) {
+        SCOPED_TRACE(id);
+        const auto traps = system->TrapsOf(id);
+        ASSERT_EQ(traps.size(), 1u);
+        auto* trap = dynamic_cast<BaseActiveSceneTrap*>(traps[0]);
+        ASSERT_TRUE(trap && trap->Buttons().size() == 1u);
+        ActivateTrapButton* button = trap->Buttons()[0];
+        auto* ring = dynamic_cast<Quillory::UI::ProgressIndicationShader*>(button->cooldownProgress.Get());
+        ASSERT_NE(ring, nullptr);
+        ASSERT_TRUE(ring->material());
+        EXPECT_FLOAT_EQ(ring->material()->GetFloat(value), 0.0f);
+        button->SetTrapActive(false);
+        tw.Step(static_cast<int>(button->cooldownTimer * 30.0f));
+        EXPECT_NEAR(ring->material()->GetFloat(value), 0.5f, 0.05f);
+        tw.Step(static_cast<int>(button->cooldownTimer * 30.0f) + 10);
+        EXPECT_FALSE(button->IsActive());
+        EXPECT_FLOAT_EQ(ring->material()->GetFloat(value), 0.0f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedMapFurniture,
                          ::testing::Values(ShippedMap{"Tutorial_battle", GameMode::BattleRoyaleTraining},
                                            ShippedMap{"BattleRoyale_aership2_final2", GameMode::BattleRoyale}),
