@@ -214,6 +214,19 @@ void WireMatchNetworking() {
     Quillory::Match::PlayerStatistics::UseProgress();
 }
 
+// The local player's lifetime statistics follow the kills of every match and the cat it selects.
+void WirePlayerStatistics() {
+    using Quillory::Match::PlayerStatistics;
+    using Info = Quillory::Player::MyPlayerInfo;
+    Quillory::Match::PlayerBaseEntity::S().AnyPlayerKilled.Add(
+        [](Quillory::Match::PlayerBaseEntity* victim, CombatConstructionSystem::IDamageDealer* killer) {
+            const auto* by = dynamic_cast<Quillory::Match::PlayerBaseEntity*>(killer);
+            PlayerStatistics::OnPlayerKilled(by != nullptr, by && by->IsLocalPlayer(), victim && victim->IsLocalPlayer());
+        }).Detach();
+    Info::SelectedCharacterChanged().Add([] { PlayerStatistics::OnSelectedCharacterChanged(Info::SelectedCharacter()); })
+        .Detach();
+}
+
 // An ability pickup shows the local player's side and the rarity's skill icon.
 void WireAbilityPickables(Engine::World& world) {
     auto& ability = world.Statics<Quillory::Match::AbilityPickableItem>().defaults;
@@ -244,6 +257,7 @@ void MatchModule::Wire(Engine::World& world) {
     services.Bind<ILocalPlayerSource>(players);
     services.Bind<IPlayerControls>(players);
     WireMatchNetworking();
+    WirePlayerStatistics();
     WireAbilityPickables(world);
 }
 

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "bootstrap/Bootstrap.h"
+#include "match/player/entity/PlayerBaseEntity.h"
+#include "match/stats/PlayerStatistics.h"
+#include "platform/engine/GameObject.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(QUIL_SOURCE_DIR) / "assets";
+
+}  // namespace
+
+// A match's kills reach the local player's lifetime kills and deaths through the composition root.
+TEST(PlayerStatisticsWiring, MatchKillsCountTheLocalPlayersKillsAndDeaths) {
+    using Quillory::Match::PlayerBaseEntity;
+    using Quillory::Match::PlayerStatistics;
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    std::map<std::string, int32_t> values;
+    auto& links = PlayerStatistics::GetLinks();
+    links.read = [&](const std::string& key) -> std::optional<int32_t> {
+        const auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional<int32_t>(it->second);
+    };
+    links.write = [&](const std::string& key, int32_t value) { values[key] = value; };
+
+    auto* me = tw.world().CreateGameObject("Me")->AddComponent<PlayerBaseEntity>();
+    me->MarkLocalPlayer(true);
+    auto* enemy = tw.world().CreateGameObject("Enemy")->AddComponent<PlayerBaseEntity>();
+    auto* other = tw.world().CreateGameObject("Other")->AddComponent<PlayerBaseEntity>();
+    auto& killed = PlayerBaseEntity::S().AnyPlayerKilled;
+
+    killed.Raise(enemy, me);       // the local player's kill
+    killed.Raise(enemy, me);
+    killed.Raise(me, enemy);       // killed by a player
+    killed.Raise(me, nullptr);     // not by a player: no death counted
+    killed.Raise(enemy, other);    // two others
+    EXPECT_EQ(values["k"], 2);
+    EXPECT_EQ(values["dt"], 1);
+    EXPECT_FLOAT_EQ(PlayerStatistics::KillDeathRatio(), 2.0f);
+}
