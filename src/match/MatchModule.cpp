@@ -10,6 +10,7 @@
 #include "match/PlayerMatchServices.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "combat/CombatLinks.h"
+#include "combat/movers/CombatMoverMath.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "match/controls/joystick/JoystickInput.h"
@@ -175,6 +176,10 @@ void WireMatchNetworking() {
     controller.cameraRotation = [] {
         const auto* rig = Quillory::Match::PlayerCameraController::instance();
         return rig ? rig->Rotation() : glm::quat(1, 0, 0, 0);
+    };
+    // Along the screen's depth the world is stretched: so is the stick's ground direction.
+    controller.scaleForWorldAspect = [](glm::vec3 direction) {
+        return CombatConstructionSystem::CombatMoverMath::ScaleForWorldAspect(direction);
     };
     // A bullet's end effects: the local player's area bullet shakes the camera; the napalm ability
     // hides the ground effects of its owner's bullets.

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "bootstrap/Bootstrap.h"
+#include "combat/movers/CombatMoverMath.h"
+#include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/stats/PlayerStatistics.h"
 #include "platform/engine/GameObject.h"
@@ -44,4 +46,16 @@ TEST(PlayerStatisticsWiring, MatchKillsCountTheLocalPlayersKillsAndDeaths) {
     EXPECT_EQ(values["k"], 2);
     EXPECT_EQ(values["dt"], 1);
     EXPECT_FLOAT_EQ(PlayerStatistics::KillDeathRatio(), 2.0f);
+}
+
+// The local player's stick is stretched along the screen's depth as the world is.
+TEST(PlayerControllerWiring, TheStickDirectionFollowsTheWorldsAspect) {
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    const auto& stretch = Quillory::Match::PlayerController::S().defaults.scaleForWorldAspect;
+    ASSERT_TRUE(stretch);
+    CombatConstructionSystem::CombatMoverMath::WorldAspectFactor() = 1.5f;
+    EXPECT_NEAR(stretch(glm::vec3(0, 0, 1)).z, 1.5f, 1e-5f);
+    EXPECT_NEAR(stretch(glm::vec3(1, 0, 0)).x, 1.0f, 1e-5f);
+    EXPECT_EQ(stretch(glm::vec3(0)), glm::vec3(0));
 }

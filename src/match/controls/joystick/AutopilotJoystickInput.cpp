@@ -192,17 +192,13 @@ glm::vec3 AutopilotJoystickInput::Steer(glm::vec3 position, glm::vec3 goal, floa
 }
 
 void AutopilotJoystickInput::Push(glm::vec3 worldDirection) {
-    // The controller turns the stick by the camera and the world's aspect: undo both.
+    // The controller turns the stick by the camera: undo it (the world's aspect changes only the
+    // speed along a direction, never the direction).
     const GameController* gc = GameController::Instance();
     const PlayerController* pc = gc ? gc->LocalPlayerController() : nullptr;
     const auto& links = pc ? pc->links : PlayerController::S().defaults;
     glm::vec3 local = worldDirection;
     if (links.cameraRotation) local = glm::inverse(links.cameraRotation()) * local;
-    if (links.scaleForWorldAspect) {
-        const glm::vec3 s = links.scaleForWorldAspect();
-        if (std::abs(s.x) > 1e-4f) local.x /= s.x;
-        if (std::abs(s.z) > 1e-4f) local.z /= s.z;
-    }
     glm::vec2 v(local.x, local.z);
     if (glm::length(v) < 1e-4f) {
         Release();

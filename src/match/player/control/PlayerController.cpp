@@ -216,7 +216,7 @@ void PlayerController::Update() {
         const glm::vec2 v = joystick->Value();
         glm::vec3 dir(v.x, 0, v.y);
         if (glm::length(dir) > 0) dir = glm::normalize(dir);
-        if (links.scaleForWorldAspect) dir *= links.scaleForWorldAspect();
+        if (links.scaleForWorldAspect) dir = links.scaleForWorldAspect(dir);
         if (links.cameraRotation) dir = links.cameraRotation() * dir;
         const float moveSpeed = entity->MoveSpeed();
         if (!joystick->IsHeld()) wasRunning_ = false;

@@ -175,6 +175,23 @@ TEST_F(PlayerControllerTest, NoMovingDuringAnAttackWhenTheWeaponSaysSo) {
     EXPECT_GT(Me().transform()->position().z, 0);
 }
 
+TEST_F(PlayerControllerTest, TheWorldsAspectStretchesMovementAlongTheDepthOnly) {
+    c->controller->links.scaleForWorldAspect = [](glm::vec3 d) { return glm::vec3(d.x, 0, d.z) * (1 + 0.5f * std::abs(d.z)); };
+    const float move = Me().MoveSpeed();
+    c->stick.value = {0, 1};
+    rig.hub.Step(120);  // at full speed
+    float z = Me().transform()->position().z;
+    rig.hub.Step(60);
+    EXPECT_NEAR(Me().transform()->position().z - z, 1.5f * move, 0.05f);
+    c->stick.value = {1, 0};
+    rig.hub.Step(1);
+    const float x = Me().transform()->position().x;
+    z = Me().transform()->position().z;
+    rig.hub.Step(60);
+    EXPECT_NEAR(Me().transform()->position().x - x, move, 0.05f);
+    EXPECT_NEAR(Me().transform()->position().z, z, 1e-4f);
+}
+
 TEST_F(PlayerControllerTest, ARespawnRefillsAmmunitionAndPlacesThePlayer) {
     rig.On(0, [&] { c->ammo->Spend(2.5f); });
     rig.On(0, [&] { Me().RaiseTeleported({4, 0, 4}, glm::quat(1, 0, 0, 0)); });
