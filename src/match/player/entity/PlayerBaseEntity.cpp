@@ -357,6 +357,10 @@ Engine::Transform* PlayerBaseEntity::mainTransform() const {
     return transform();
 }
 
+void PlayerBaseEntity::RevealFromGrass() {
+    if (PlayerNetworkController* net = networkController.Get()) net->SendRevealFromGrass();
+}
+
 // Targeting -------------------------------------------------------------------------------------
 
 ITargetable* PlayerBaseEntity::CurrentTarget() const {

@@ -272,7 +272,8 @@ class PlayerBaseEntity : public CombatConstructionSystem::CombatUnit,
     void Reset();
     void ApplyNetworkRotation(glm::quat rotation);
     void StartCombatBan(float seconds) override;
-    void RevealFromGrass() override {}
+    // Shows this player out of its grass on every client for a while.
+    void RevealFromGrass() override;
     void RaiseBuffNotified(BuffType type) { BuffNotified.Raise(type); }
     void RaiseEndShootAtTarget() { EndShootAtTarget.Raise(this, CurrentTarget()); }
     void ShowEffect(PlayerEffectType type, float duration);

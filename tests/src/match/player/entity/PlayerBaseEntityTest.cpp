@@ -53,6 +53,17 @@ TEST_F(PlayerBaseEntityTest, InitReadsTheOwnersIdentityAndRegisters) {
     });
 }
 
+TEST_F(PlayerBaseEntityTest, ARevealFromGrassRestartsTheFadeOfThatPlayerOnEveryClient) {
+    int restarts[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        rig.Of(i, 1).networkController->GrassFadeRestarted.Add([&restarts, i] { ++restarts[i]; }).Detach();
+    }
+    rig.On(0, [&] { rig.Of(0, 1).RevealFromGrass(); });
+    rig.hub.Step(2);
+    EXPECT_EQ(restarts[0], 1);
+    EXPECT_EQ(restarts[1], 1);
+}
+
 TEST_F(PlayerBaseEntityTest, CombatParametersAnswerKnownNamesOnly) {
     PlayerBaseEntity& p = rig.Of(0, 1);
     p.SetMoving(true);
