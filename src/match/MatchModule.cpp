@@ -20,7 +20,9 @@
 #include "match/player/configurator/PlayerConfigurator.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/network/PlayerSynchStream.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/BadConnectionEffects.h"
 #include "match/room/BadConnectionControllerUI.h"
@@ -38,6 +40,9 @@
 #include "platform/engine/Services.h"
 #include "platform/engine/World.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GeometryUtility.h"
+#include "platform/render/Renderer.h"
 #include "progress/analytics/AnalyticsEvents.h"
 #include "progress/analytics/InhouseAnalytics.h"
 #include "progress/config/CharactersBalanceConfig.h"
@@ -180,6 +185,18 @@ void WireMatchNetworking() {
     // Along the screen's depth the world is stretched: so is the stick's ground direction.
     controller.scaleForWorldAspect = [](glm::vec3 direction) {
         return CombatConstructionSystem::CombatMoverMath::ScaleForWorldAspect(direction);
+    };
+    // The local player aims only at what its camera shows: a player's first main renderer inside
+    // the camera's view (other targetables have no such test).
+    Quillory::Match::PlayerTargetFindController::S().defaults.isInCameraView = [](Quillory::Match::ITargetable* t) {
+        const auto* rig = Quillory::Match::PlayerCameraController::instance();
+        const Render::Camera* camera = rig ? rig->camera.Get() : nullptr;
+        auto* d = t ? t->Damageable() : nullptr;
+        const auto* player = d ? d->PlayerEntity() : nullptr;
+        const auto* view = player ? player->characterView.Get() : nullptr;
+        const Render::Renderer* shown =
+            view && !view->playerMainRenderers.empty() ? view->playerMainRenderers.front().Get() : nullptr;
+        return !camera || !shown || Render::GeometryUtility::IsVisibleFrom(*shown, *camera);
     };
     // A bullet's end effects: the local player's area bullet shakes the camera; the napalm ability
     // hides the ground effects of its owner's bullets.

@@ -6,10 +6,15 @@
 
 #include "bootstrap/Bootstrap.h"
 #include "combat/movers/CombatMoverMath.h"
+#include "match/player/camera/PlayerCameraController.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
+#include "match/player/entity/PlayerCharacterView.h"
+#include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/stats/PlayerStatistics.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -58,4 +63,34 @@ TEST(PlayerControllerWiring, TheStickDirectionFollowsTheWorldsAspect) {
     EXPECT_NEAR(stretch(glm::vec3(0, 0, 1)).z, 1.5f, 1e-5f);
     EXPECT_NEAR(stretch(glm::vec3(1, 0, 0)).x, 1.0f, 1e-5f);
     EXPECT_EQ(stretch(glm::vec3(0)), glm::vec3(0));
+}
+
+// The local player's aim takes only players that its camera shows.
+TEST(PlayerTargetFindWiring, APlayerOutsideTheCamerasViewIsNoTarget) {
+    using namespace Quillory::Match;
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    const auto& inView = PlayerTargetFindController::S().defaults.isInCameraView;
+    ASSERT_TRUE(inView);
+    // An orthographic camera at the origin looking along +z, 6.2 units either side.
+    Engine::GameObject* rig = tw.world().CreateGameObject("PlayerCamera");
+    auto* camera = rig->AddComponent<Render::Camera>();
+    rig->AddComponent<PlayerCameraController>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(6.2f * 1920.0f / 1080.0f);
+
+    Engine::GameObject* go = tw.world().CreateGameObject("Enemy");
+    auto* enemy = go->AddComponent<PlayerBaseEntity>();
+    auto* view = tw.world().CreateGameObject("View", go->transform())->AddComponent<PlayerCharacterView>();
+    auto* model = tw.world().CreateGameObject("Model", view->transform())->AddComponent<Render::MeshRenderer>();
+    view->playerMainRenderers.push_back(model);
+    enemy->characterView = view;
+    struct Case {
+        float x;
+        bool seen;
+    } cases[] = {{0, true}, {6, true}, {8, false}, {-8, false}};
+    for (const auto& c : cases) {
+        go->transform()->SetPosition({c.x, 0, 9});
+        EXPECT_EQ(inView(enemy), c.seen) << c.x;
+    }
 }
