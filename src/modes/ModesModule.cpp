@@ -37,6 +37,7 @@
 #include "match/player/network/PlayerNetworkController.h"
 #include "match/room/BadConnectionControllerUI.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "progress/catalog/ItemCatalog.h"
@@ -228,6 +229,21 @@ void WireGameModes() {
             m.teamSize = s->TeamSize;
         }
         return m;
+    };
+
+    // The room's mode is remembered with the room, and a rejoin into a gem-grab match restores it.
+    Quillory::Match::PhotonConnectionManager::S().links.currentModeInfo = []() -> std::optional<std::string> {
+        const auto s = GlobalGameModeInfo::Selection();
+        if (!s) return std::nullopt;
+        return Engine::Json(*s).dump();
+    };
+    Quillory::Match::PhotonConnectionManager::S().links.setGemsGrabSelection = [](const std::string& text) {
+        try {
+            const auto info = Engine::JsonText::Parse<Engine::Json>(text).get<Quillory::Modes::GameModeSlotInfo>();
+            GlobalGameModeInfo::SetGemsGrabSelection(std::make_shared<const Quillory::Modes::GameModeSlotInfo>(info));
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("[PhotonConnectionManager] stored mode information unreadable: ") + e.what());
+        }
     };
 
     auto& mode = BaseGameModeController::S().defaults;

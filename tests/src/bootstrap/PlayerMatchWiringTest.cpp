@@ -11,7 +11,9 @@
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
 #include "match/player/targeting/PlayerTargetFindController.h"
+#include "match/room/PhotonConnectionManager.h"
 #include "match/stats/PlayerStatistics.h"
+#include "modes/GlobalGameModeInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -93,4 +95,32 @@ TEST(PlayerTargetFindWiring, APlayerOutsideTheCamerasViewIsNoTarget) {
         go->transform()->SetPosition({c.x, 0, 9});
         EXPECT_EQ(inView(enemy), c.seen) << c.x;
     }
+}
+
+// The connection manager remembers the room's mode with the room and gives it back to a rejoin.
+TEST(RoomModeWiring, TheJoinedModeIsRememberedAndRestoredForAGemGrabRejoin) {
+    using Quillory::Modes::GameModeSlotInfo;
+    using Quillory::Modes::GlobalGameModeInfo;
+    Testing::TestWorld tw;
+    Bootstrap::SetUpWorld(tw.world(), kAssets);
+    const auto& links = Quillory::Match::PhotonConnectionManager::S().links;
+    ASSERT_TRUE(links.currentModeInfo && links.setGemsGrabSelection);
+    EXPECT_FALSE(links.currentModeInfo().has_value());
+    auto info = std::make_shared<GameModeSlotInfo>();
+    info->GameMode = Quillory::Match::GameMode::GemsGrab;
+    info->Map = "GemsGrab_crystal_yard";
+    info->TeamSize = 3;
+    GlobalGameModeInfo::SetCommonSelection(info);
+    const auto text = links.currentModeInfo();
+    ASSERT_TRUE(text.has_value());
+    GlobalGameModeInfo::SetCommonSelection(nullptr);
+    links.setGemsGrabSelection(*text);
+    const auto restored = GlobalGameModeInfo::Selection();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->GameMode, Quillory::Match::GameMode::GemsGrab);
+    EXPECT_EQ(restored->Map, "GemsGrab_crystal_yard");
+    EXPECT_EQ(restored->TeamSize, 3);
+    links.setGemsGrabSelection("{\"tcn\": \"three\"}");  // unreadable: logged, the selection kept
+    EXPECT_TRUE(tw.HasLineContaining("stored mode information unreadable"));
+    EXPECT_EQ(GlobalGameModeInfo::Selection()->Map, "GemsGrab_crystal_yard");
 }
