@@ -74,6 +74,12 @@ void PlayerLevelUpWindow::CloseClick() {
     S().closed.Raise();
 }
 
+bool PlayerLevelUpWindow::InvokeClick(std::string_view method) {
+    if (method != "CloseClick") return false;
+    CloseClick();
+    return true;
+}
+
 void PlayerLevelUpWindow::Register(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerLevelUpWindow>("PlayerLevelUpWindow")
         .Reference("rewardView", &PlayerLevelUpWindow::rewardView)

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/ClickTarget.h"
 #include "platform/ui/Grid.h"
 #include "progress/catalog/ItemParams.h"
 
@@ -19,7 +21,7 @@ class ItemView;
 
 // The rewards of a level-up. Made from its template under the lobby on first show and reused.
 // The level-up itself gives it the level reached and the rewards really obtained.
-class PlayerLevelUpWindow : public Engine::Behaviour {
+class PlayerLevelUpWindow : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -41,6 +43,7 @@ public:
     static void RemoveClosedHandler(Engine::Event<>::Token token);
 
     void CloseClick();
+    bool InvokeClick(std::string_view method) override;
     // The reward views made so far, shown or not.
     const std::vector<Engine::Ref<ItemView>>& RewardViews() const { return views_; }
 

@@ -2,6 +2,7 @@
 
 #include "ProgressScreensFixture.h"
 #include "platform/localisation/Localization.h"
+#include "platform/ui/Button.h"
 #include "progress/catalog/ItemObtainSource.h"
 #include "progress/items/CatItem.h"
 #include "ui/items/ItemView.h"
@@ -97,9 +98,16 @@ TEST_F(ProgressScreens, LevelUpWindowShowsOnlyObtainedRewardsAndReusesItsViews) 
     EXPECT_EQ(w->RewardViews()[1]->_itemCountLabels[0]->text(), "5");
     ASSERT_NE(w->rewardView.Get(), nullptr);
     EXPECT_FALSE(w->rewardView->gameObject()->activeSelf());
-    w->CloseClick();
+    // the template's grid lays the reward views out
+    ASSERT_NE(w->gridContent.Get(), nullptr);
+    for (const auto& v : w->RewardViews()) EXPECT_EQ(v->transform()->parent(), w->gridContent->transform());
+    Engine::Transform* close = w->transform()->Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(close->gameObject()->GetComponent<Gui::Button>(), nullptr);
+    close->gameObject()->GetComponent<Gui::Button>()->Click();
     EXPECT_FALSE(PlayerLevelUpWindow::IsShown());
     EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(tw.HasLineContaining("nothing answers"));
 
     PlayerLevelUpWindow::Show(4, {Ref(kGems, 1)});
     EXPECT_EQ(PlayerLevelUpWindow::Instance(), w);
