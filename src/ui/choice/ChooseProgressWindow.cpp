@@ -102,6 +102,15 @@ void ChooseProgressWindow::U_Close() {
     Hide();
 }
 
+bool ChooseProgressWindow::InvokeClick(std::string_view method) {
+    if (method == "U_ChooseLocalClick") U_ChooseLocalClick();
+    else if (method == "U_ChooseServerClick") U_ChooseServerClick();
+    else if (method == "U_ConfirmClick") U_ConfirmClick();
+    else if (method == "U_Close") U_Close();
+    else return false;
+    return true;
+}
+
 void ChooseProgressWindow::OnEnable() {
     if (back_) back_->Dispose();
     back_.reset();

@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/ClickTarget.h"
 #include "ui/choice/IProgressChoice.h"
 #include "ui/choice/ProgressChoise.h"
 #include "ui/choice/ProgressViewBase.h"
@@ -21,7 +23,7 @@ class BackHandler;
 }
 
 // The window that shows the local and the other progress side by side and lets the player pick.
-class ChooseProgressWindow : public Engine::Behaviour {
+class ChooseProgressWindow : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     enum class Side : int32_t { Local = 0, Server = 1 };
     struct Statics {
@@ -49,6 +51,7 @@ public:
     void U_ChooseServerClick();
     void U_ConfirmClick();
     void U_Close();
+    bool InvokeClick(std::string_view method) override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -7,6 +7,7 @@
 #include "net/storage/StorageKeyDerivation.h"
 #include "net/storage/Storager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progress/slots/base/MyPlayerInfo.h"
 #include "support/TestWorld.h"
@@ -46,6 +47,15 @@ protected:
         ASSERT_TRUE(tw.StepUntil([] { return ChooseProgressWindow::Instance() != nullptr; }, 10));
         pick(*ChooseProgressWindow::Instance());
         ASSERT_TRUE(tw.StepUntil([] { return !ProgressConflictResolver::IsRunning(); }, 10));
+    }
+
+    // Clicks the template's own button.
+    void Press(ChooseProgressWindow& w, const std::string& button) {
+        Engine::Transform* t = w.transform()->Find(button);
+        Gui::Button* b = t ? t->gameObject()->GetComponent<Gui::Button>() : nullptr;
+        ASSERT_NE(b, nullptr) << button;
+        b->Click();
+        EXPECT_FALSE(tw.HasLineContaining("nothing answers")) << button;
     }
 
     Testing::TestWorld tw;
@@ -100,8 +110,8 @@ TEST_F(ProgressChoiceTest, ThePickRunsItsActionAndCancelCountsAsLocal) {
         int locals, servers;
     };
     const std::vector<Row> rows = {
-        {"local", [](ChooseProgressWindow& w) { w.U_ChooseLocalClick(); }, 1, 0},
-        {"server", [](ChooseProgressWindow& w) { w.U_ChooseServerClick(); }, 0, 1},
+        {"local", [this](ChooseProgressWindow& w) { Press(w, "ChooseLocal"); }, 1, 0},
+        {"server", [this](ChooseProgressWindow& w) { Press(w, "ChooseServer"); }, 0, 1},
         {"cancel", [](ChooseProgressWindow& w) { w.SetClosable(true); w.U_Close(); }, 1, 0},
     };
     for (const auto& r : rows) {
