@@ -6,35 +6,21 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Table.h"
-#include "ui/DynamicWrapGridItem.h"
+#include "ui/DynamicWrapGridRowBase.h"
 
 namespace Quillory::UI {
 
 // A wrap-grid view that shows several entries side by side, one per cell.
 template <class T, class TCell>
-class DynamicWrapGridRow : public DynamicWrapGridItem<std::vector<T>> {
+class DynamicWrapGridRow : public DynamicWrapGridRowBase<T> {
 public:
     // Makes a cell's object beside the given one; the screen that owns the row template provides it.
     using CellFactory = std::function<Engine::GameObject*(Engine::GameObject* firstCell)>;
 
     Engine::Ref<TCell> firstCell;
     Engine::Ref<Gui::Table> table;
-    int32_t cellsCount = 3;
     std::vector<Engine::Ref<TCell>> cells;
     CellFactory cellFactory;
-
-    // Rows of cellsCount entries each, the last possibly shorter; no entries give no rows.
-    std::vector<std::vector<T>> SplitIntoRows(const std::vector<T>* entries) const {
-        std::vector<std::vector<T>> rows;
-        if (!entries || entries->empty() || cellsCount <= 0) return rows;
-        const size_t per = static_cast<size_t>(cellsCount);
-        rows.reserve((entries->size() + per - 1) / per);
-        for (size_t i = 0; i < entries->size(); i += per) {
-            rows.emplace_back(entries->begin() + static_cast<std::ptrdiff_t>(i),
-                              entries->begin() + static_cast<std::ptrdiff_t>(std::min(entries->size(), i + per)));
-        }
-        return rows;
-    }
 
     void CreateCells() {
         TCell* first = firstCell.Get();
@@ -42,7 +28,7 @@ public:
         cells.clear();
         cells.emplace_back(first);
         OnCellCreated(first);
-        for (int32_t i = 1; i < cellsCount; ++i) {
+        for (int32_t i = 1; i < this->cellsCount; ++i) {
             Engine::GameObject* clone = cellFactory ? cellFactory(first->gameObject()) : nullptr;
             if (!clone) break;
             Engine::Transform* t = clone->transform();

@@ -17,9 +17,10 @@ Engine::GameObject* Make(const std::string& path, Engine::Transform* parent) {
 }
 }  // namespace
 
-void CatsGalleryWrapGrid::Awake() {
+void CatsGalleryWrapGrid::Init() {
+    // Set here, not in Awake: a window above the grid may fill it from its own activation first.
     viewFactory = [this](Engine::Transform* parent) { return Make(rowTemplate, parent); };
-    UI::DynamicWrapGrid<std::vector<CatItemPtr>>::Awake();
+    CatsChoiceGrid::Init();
 }
 
 void CatsGalleryWrapGrid::OnViewCreated(Engine::GameObject* go) {

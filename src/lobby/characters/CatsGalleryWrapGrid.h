@@ -5,7 +5,7 @@
 
 #include "lobby/characters/CatsGalleryWrapGridRow.h"
 #include "platform/engine/Event.h"
-#include "ui/DynamicWrapGrid.h"
+#include "ui/player/CatsChoiceGrid.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -14,21 +14,18 @@ class ComponentRegistry;
 namespace Quillory::Lobby {
 
 // The gallery's wrap grid: rows made from the row template, cells from the cell template.
-class CatsGalleryWrapGrid : public UI::DynamicWrapGrid<std::vector<CatItemPtr>> {
+class CatsGalleryWrapGrid : public CatsChoiceGrid {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
     std::string rowTemplate = "UI/Lobby/CatsGalleryRow";
     std::string cellTemplate = "UI/Lobby/CatsGalleryCell";
 
-    Engine::Event<const CatItemPtr&> CellClicked;
-
     // Every cell of every row view, in view order.
     std::vector<CatsGalleryWrapGridCell*> Cells() const;
 
-    void Awake() override;
-
 protected:
+    void Init() override;
     void OnViewCreated(Engine::GameObject* row) override;
 };
 

@@ -17,6 +17,7 @@
 #include "progress/slots/ProgressSlotRegistry.h"
 #include "progress/sync/ProgressOperation.h"
 #include "progress/sync/ProgressSyncManager.h"
+#include "ui/RefList.h"
 #include "ui/windows/WindowTemplates.h"
 
 namespace Quillory {
@@ -89,6 +90,10 @@ bool DistributeCardsWindow::Refresh() {
     return true;
 }
 
+void DistributeCardsWindow::Awake() {
+    if (auto* grid = wrapGrid.Get()) Keep(grid->CellClicked.Add([this](const std::shared_ptr<CatItem>& cat) { SelectCat(cat); }));
+}
+
 void DistributeCardsWindow::OnEnable() { ListCats(); }
 
 void DistributeCardsWindow::Start() {
@@ -108,7 +113,11 @@ void DistributeCardsWindow::ListCats() {
     }
     std::stable_sort(listed_.begin(), listed_.end(),
                      [](const auto& a, const auto& b) { return a->OrderIndex() < b->OrderIndex(); });
-    CatsListed.Raise(listed_);
+    if (auto* grid = wrapGrid.Get(); grid && grid->gameObject()->activeInHierarchy()) {
+        const auto* row = wrapGridBaseRow.Get();
+        grid->SetContent(UI::DynamicWrapGridRowBase<std::shared_ptr<CatItem>>::SplitIntoRows(&listed_, row ? row->cellsCount : 3),
+                         false, true);
+    }
 }
 
 void DistributeCardsWindow::SelectCat(const std::shared_ptr<CatItem>& cat) {
@@ -168,8 +177,18 @@ void DistributeCardsWindow::CloseClick() {
     if (closed) closed();
 }
 
+bool DistributeCardsWindow::InvokeClick(std::string_view method) {
+    if (method == "ConfirmOkClick") ConfirmOkClick();
+    else if (method == "ConfirmCancelClick") ConfirmCancelClick();
+    else if (method == "CloseClick") CloseClick();
+    else return false;
+    return true;
+}
+
 void DistributeCardsWindow::Register(Engine::ComponentRegistry& registry) {
     registry.Register<DistributeCardsWindow>("DistributeCardsWindow")
+        .Reference("wrapGrid", &DistributeCardsWindow::wrapGrid)
+        .Reference("wrapGridBaseRow", &DistributeCardsWindow::wrapGridBaseRow)
         .Reference("cardsCountlabel", &DistributeCardsWindow::cardsCountlabel)
         .Reference("confirmDialogObj", &DistributeCardsWindow::confirmDialogObj)
         .Reference("confirmLabel", &DistributeCardsWindow::confirmLabel)
@@ -178,6 +197,7 @@ void DistributeCardsWindow::Register(Engine::ComponentRegistry& registry) {
         .Reference("cardsCount", &DistributeCardsWindow::cardsCount)
         .Reference("cardsBar", &DistributeCardsWindow::cardsBar)
         .Reference("cardsBarLabel", &DistributeCardsWindow::cardsBarLabel)
+        .Setter("rectsToUpdateAnchors", UI::RefList<DistributeCardsWindow, Gui::Widget>(&DistributeCardsWindow::rectsToUpdateAnchors))
         .Reference("scrollToUpdate", &DistributeCardsWindow::scrollToUpdate);
 }
 

@@ -3,18 +3,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/ClickTarget.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UITexture.h"
 #include "platform/ui/Widget.h"
 #include "progress/catalog/ItemParams.h"
+#include "ui/DynamicWrapGridRowBase.h"
+#include "ui/player/CatsChoiceGrid.h"
 
 namespace Engine {
 class ComponentRegistry;
@@ -26,7 +30,7 @@ class CatItem;
 
 // Gives one queued batch of vacant cards at a time to a cat the player picks. A cat is given only
 // the cards it can still use; the rest goes back to the vacant cards as a new batch.
-class DistributeCardsWindow : public Engine::Behaviour {
+class DistributeCardsWindow : public Engine::Behaviour, public Gui::ClickTarget {
 public:
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -37,8 +41,9 @@ public:
     static constexpr const char* kTemplatePath = "UI/DistributeCardsWindow";
     static constexpr const char* kConfirmKey = "key_0322";
 
-    // The cats gallery's grid fills its rows from the listed cats and calls SelectCat on a click.
-    Engine::Event<const CatList&> CatsListed;
+    // The listed cats, in rows of the row template's width; a cell's click selects its cat.
+    Engine::Ref<CatsChoiceGrid> wrapGrid;
+    Engine::Ref<UI::DynamicWrapGridRowBase<std::shared_ptr<CatItem>>> wrapGridBaseRow;
     Engine::Ref<Gui::Label> cardsCountlabel;
     Engine::Ref<Engine::GameObject> confirmDialogObj;
     Engine::Ref<Gui::Label> confirmLabel;
@@ -60,10 +65,12 @@ public:
     void ConfirmOkClick();
     void ConfirmCancelClick();
     void CloseClick();
+    bool InvokeClick(std::string_view method) override;
 
     const CatList& ListedCats() const { return listed_; }
     const ItemParamsPtr& Batch() const { return batch_; }
 
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
 

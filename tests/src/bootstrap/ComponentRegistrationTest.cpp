@@ -25,6 +25,7 @@ const std::map<std::string, std::string> kCodeOnly = {
     {"BaseWeapon", "a base of the weapons"},
     {"BaseZoneDamageWeapon", "a base of the zone-damage weapons"},
     {"BulletComponentDamageMultiplier", "a base: templates name the scale multiplier"},
+    {"CatsChoiceGrid", "a base: templates name the cats gallery's grid"},
     {"DebugButtonBase", "a base: templates name the debug window's button, toggle and list entries"},
     {"IndicationStepAbstract", "a base of the indication steps"},
     {"LifetimeEventsRaiser", "added by the code on first use"},

@@ -4,6 +4,7 @@
 #include "platform/localisation/Localization.h"
 #include "platform/ui/Button.h"
 #include "progress/catalog/ItemObtainSource.h"
+#include "lobby/characters/CatsGalleryWrapGrid.h"
 #include "progress/items/CatItem.h"
 #include "ui/items/ItemView.h"
 #include "ui/player/DistributeCardsWindow.h"
@@ -135,30 +136,61 @@ TEST_F(ProgressScreens, CardDistributionOverSeveralBatches) {
     ASSERT_TRUE(DistributeCardsWindow::TryShow([&] { ++closed; }));
     auto* w = DistributeCardsWindow::Instance();
     ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->rectsToUpdateAnchors.size(), 2u);
+    for (const auto& r : w->rectsToUpdateAnchors) EXPECT_NE(r.Get(), nullptr);
     EXPECT_EQ(w->cardsCountlabel->text(), "5");
     ASSERT_EQ(w->ListedCats().size(), 2u);
 
+    // Everything goes through the template's own grid cells and buttons.
+    auto press = [&](const std::string& path) {
+        Engine::Transform* t = w->transform()->Find(path);
+        Gui::Button* b = t ? t->gameObject()->GetComponent<Gui::Button>() : nullptr;
+        ASSERT_NE(b, nullptr) << path;
+        b->Click();
+        EXPECT_FALSE(tw.HasLineContaining("nothing answers")) << path;
+    };
+    auto gridCats = [&] {
+        std::vector<int32_t> ids;
+        auto* grid = dynamic_cast<Lobby::CatsGalleryWrapGrid*>(w->wrapGrid.Get());
+        if (!grid) return ids;
+        for (auto* cell : grid->Cells()) {
+            EXPECT_TRUE(cell->inDistrubute);
+            ids.push_back(cell->Cat()->Id());
+        }
+        return ids;
+    };
+    auto pick = [&](int32_t catId) {
+        auto* grid = dynamic_cast<Lobby::CatsGalleryWrapGrid*>(w->wrapGrid.Get());
+        ASSERT_NE(grid, nullptr);
+        for (auto* cell : grid->Cells()) {
+            if (cell->Cat()->Id() != catId) continue;
+            cell->GetComponent<Gui::Button>()->Click();
+            EXPECT_TRUE(w->confirmDialogObj->activeSelf());
+            return;
+        }
+        ADD_FAILURE() << "no cell shows cat " << catId;
+    };
     auto give = [&](int32_t catId) {
-        w->SelectCat(Cat(catId));
-        EXPECT_TRUE(w->confirmDialogObj->activeSelf());
-        w->ConfirmOkClick();
+        pick(catId);
+        press("Confirm/Ok");
         EXPECT_TRUE(w->obtainCardsWindowObj->activeSelf());
     };
+    EXPECT_EQ(gridCats(), (std::vector<int32_t>{kCat, kArcher}));
     const int32_t archerCards = Cat(kArcher)->Cards();
     give(kArcher);
     EXPECT_EQ(Cat(kArcher)->Cards(), archerCards + 5);
     EXPECT_EQ(w->cardsCount->text(), "x5");
     EXPECT_EQ(Count(1004), 13);
-    w->CloseClick();  // the next batch
+    press("Result/Close");  // the next batch
     EXPECT_TRUE(DistributeCardsWindow::IsOpen());
     EXPECT_EQ(w->cardsCountlabel->text(), "3");
     EXPECT_FALSE(w->obtainCardsWindowObj->activeSelf());
 
-    w->SelectCat(Cat(kArcher));
-    w->ConfirmCancelClick();
+    pick(kArcher);
+    press("Confirm/Cancel");
     EXPECT_FALSE(w->confirmDialogObj->activeSelf());
     give(kArcher);
-    w->CloseClick();
+    press("Result/Close");
     EXPECT_EQ(w->cardsCountlabel->text(), "10");
 
     // Bomber can use 4 of the 10: the other 6 stay vacant, queued as a batch of their own.
@@ -168,12 +200,13 @@ TEST_F(ProgressScreens, CardDistributionOverSeveralBatches) {
     EXPECT_EQ(w->cardsCount->text(), "x4");
     EXPECT_EQ(Count(1004), 6);
     EXPECT_EQ(Items().CardBatches(), (std::vector<int32_t>{6}));
-    w->CloseClick();
+    press("Result/Close");
     EXPECT_EQ(w->cardsCountlabel->text(), "6");
     ASSERT_EQ(w->ListedCats().size(), 1u);  // Bomber has all the cards it can use
     EXPECT_EQ(w->ListedCats()[0]->Id(), kArcher);
+    EXPECT_EQ(gridCats(), (std::vector<int32_t>{kArcher}));
     give(kArcher);
-    w->CloseClick();
+    press("Result/Close");
     EXPECT_FALSE(DistributeCardsWindow::IsOpen());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Count(1004), 0);
