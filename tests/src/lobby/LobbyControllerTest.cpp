@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bootstrap/Bootstrap.h"
+#include "economy/shopui/ShopUI.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyMatchMakingUI.h"
 #include "lobby/LobbySlidesOptimizationController.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/localisation/Localization.h"
 #include "support/TestWorld.h"
+#include "ui/WindowSlide.h"
 #include "ui/WindowsManager.h"
 #include "ui/input/SlidesBlockWindow.h"
 #include "ui/windows/WindowTemplates.h"
@@ -215,4 +217,33 @@ TEST_F(LobbySceneTest, SlideBlockingWindowsStopTheCarouselsDrag) {
     EXPECT_FALSE(detector->scrollAllowed);
     block->gameObject()->SetActive(false);
     EXPECT_TRUE(detector->scrollAllowed);
+}
+
+TEST_F(LobbySceneTest, EachPageIsTheWindowInFrontSoTheShopOpensFromIt) {
+    using Quillory::UI::WindowsManager;
+    ASSERT_TRUE(Load());
+    tw.Step();
+    struct Case {
+        void (LobbyController::*show)();
+        SlideType type;
+        const char* object;
+    };
+    const Case cases[] = {
+        {&LobbyController::ShowShopSlide, SlideType::Shop, "ShopSlide"},
+        {&LobbyController::ShowMainSlide, SlideType::Main, "MainSlide"},
+        {&LobbyController::ShowBattlePassSlide, SlideType::BattlePass, "BattlePassSlide"},
+        {&LobbyController::ShowQuestsSlide, SlideType::Quests, "QuestsSlide"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        (Lobby().*c.show)();
+        ASSERT_TRUE(tw.StepUntil([&] { return Lobby().CurrentSlideType() == c.type; }));
+        auto* top = dynamic_cast<Quillory::UI::WindowSlide*>(WindowsManager::TopWindow());
+        EXPECT_EQ(top ? top->gameObject()->name() : std::string("no slide window"), c.object);
+    }
+    // "Not enough gems" on a page other than the shop's takes the player to the shop.
+    Lobby().ShowBattlePassSlide();
+    ASSERT_TRUE(tw.StepUntil([&] { return Lobby().CurrentSlideType() == SlideType::BattlePass; }));
+    Quillory::ShopUI::ShowGemsOffers();
+    EXPECT_TRUE(tw.StepUntil([&] { return Lobby().CurrentSlideType() == SlideType::Shop; }));
 }
