@@ -22,22 +22,17 @@
 #include "platform/render/Camera.h"
 #include "platform/services/ImpactFeedback.h"
 #include "platform/tween/TweenPosition.h"
+#include "support/StubPlayerEntity.h"
 
 using namespace CombatTesting;
 
 namespace {
 
-class FakePlayer : public FakeActor, public ICombatPlayerEntity, public ICombatPlayerPresentation {
+class FakePlayer : public FakeActor, public Testing::StubPlayerEntity, public ICombatPlayerPresentation {
 public:
     std::vector<std::string> calls;
     int32_t PlayerTeam() const override { return 0; }
     std::string PlayerId() const override { return id; }
-    Quillory::Match::ITargetable* CurrentTarget() const override { return nullptr; }
-    void Heal(float) override {}
-    void SetImmortal(bool) override {}
-    void Kill() override {}
-    void StartCombatBan(float) override {}
-    void RevealFromGrass() override {}
     void PlayShakeEffect(float seconds) override { calls.push_back("shake:" + std::to_string(seconds)); }
     void PlayAlternativeDeactivation() override { calls.push_back("alternative"); }
     void SetAnimatorEnabled(bool on) override { calls.push_back(on ? "animator:on" : "animator:off"); }

@@ -13,6 +13,7 @@
 #include "combat/marks/CombatRemoveMarkExecution.h"
 #include "core/singletons/CoroutineRunner.h"
 #include "matchbase/PropEntity.h"
+#include "support/StubPlayerEntity.h"
 #include "support/TestWorld.h"
 
 using namespace MarksTesting;
@@ -333,16 +334,10 @@ TEST_F(MarkExecutionsTest, AddAndRemoveMarkExecutions) {
 }
 
 // A player entity for the clear execution.
-class Player : public Actor, public ICombatPlayerEntity {
+class Player : public Actor, public Testing::StubPlayerEntity {
 public:
     int32_t PlayerTeam() const override { return 0; }
     std::string PlayerId() const override { return id; }
-    Quillory::Match::ITargetable* CurrentTarget() const override { return nullptr; }
-    void Heal(float) override {}
-    void SetImmortal(bool) override {}
-    void Kill() override {}
-    void StartCombatBan(float) override {}
-    void RevealFromGrass() override {}
 };
 
 TEST_F(MarkExecutionsTest, ClearEffectsWipesDotsMarksAndBuffsOfAPlayer) {

@@ -22,6 +22,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "support/TestWorld.h"
+#include "support/StubPlayerEntity.h"
 
 using namespace Quillory::Match;
 using CombatConstructionSystem::IDamageable;
@@ -33,7 +34,7 @@ constexpr const char* kDestroy = "KillParticle";
 constexpr const char* kDamage = "ReviveParticle";
 constexpr const char* kTargetHit = "ShotgunHit";
 
-struct Target : Engine::Behaviour, IDamageable, ITargetable, CombatConstructionSystem::ICombatPlayerEntity {
+struct Target : Engine::Behaviour, IDamageable, ITargetable, Testing::StubPlayerEntity {
     bool killed = false;
     bool killOnHit = false;
     Engine::Transform* mainTransform() const override { return transform(); }
@@ -46,16 +47,10 @@ struct Target : Engine::Behaviour, IDamageable, ITargetable, CombatConstructionS
     glm::vec3 AimPoint() const override { return transform()->position(); }
     int32_t PlayerTeam() const override { return 2; }
     std::string PlayerId() const override { return "t"; }
-    ITargetable* CurrentTarget() const override { return nullptr; }
-    void Heal(float) override {}
-    void SetImmortal(bool) override {}
-    void Kill() override {}
-    void StartCombatBan(float) override {}
-    void RevealFromGrass() override {}
 };
 
 // A shooting player: its bullets are decided here.
-struct Shooter : CombatConstructionSystem::CombatUnit, IDamageDealer, CombatConstructionSystem::ICombatPlayerEntity {
+struct Shooter : CombatConstructionSystem::CombatUnit, IDamageDealer, Testing::StubPlayerEntity {
     bool IsLocalPlayer() const override { return local; }
     bool local = true;
     std::string idDealer() const override { return "shooter"; }
@@ -65,12 +60,6 @@ struct Shooter : CombatConstructionSystem::CombatUnit, IDamageDealer, CombatCons
     Engine::Transform* mainTransform() const override { return transform(); }
     int32_t PlayerTeam() const override { return 1; }
     std::string PlayerId() const override { return "shooter"; }
-    ITargetable* CurrentTarget() const override { return nullptr; }
-    void Heal(float) override {}
-    void SetImmortal(bool) override {}
-    void Kill() override {}
-    void StartCombatBan(float) override {}
-    void RevealFromGrass() override {}
     bool mine = true;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "support/TestWorld.h"
+#include "support/StubPlayerEntity.h"
 
 using namespace Quillory::Match;
 using CombatConstructionSystem::DamageParams;
@@ -289,15 +290,9 @@ TEST_F(BulletTest, EachLaunchShowsTheLookOfItsShootersSide) {
 }
 
 // A unit that is a player entity, for the rules that tell players apart.
-struct PlayerUnit : Unit, CombatConstructionSystem::ICombatPlayerEntity {
+struct PlayerUnit : Unit, Testing::StubPlayerEntity {
     int32_t PlayerTeam() const override { return team; }
     std::string PlayerId() const override { return id; }
-    ITargetable* CurrentTarget() const override { return nullptr; }
-    void Heal(float) override {}
-    void SetImmortal(bool) override {}
-    void Kill() override {}
-    void StartCombatBan(float) override {}
-    void RevealFromGrass() override {}
 };
 
 // No client controls a turret: its bullet hurts a player on the client that controls that player

@@ -25,6 +25,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "support/TestWorld.h"
+#include "support/StubPlayerEntity.h"
 
 using namespace Quillory::Match;
 using CombatConstructionSystem::DamageParams;
@@ -53,16 +54,10 @@ struct Target : Engine::Behaviour, IDamageable, ITargetable {
 };
 
 // The kit's view of a player, for the classes below that stand for players.
-struct PlayerLike : CombatConstructionSystem::ICombatPlayerEntity {
+struct PlayerLike : Testing::StubPlayerEntity {
     virtual int32_t Team() const = 0;
     int32_t PlayerTeam() const override { return Team(); }
     std::string PlayerId() const override { return "player"; }
-    ITargetable* CurrentTarget() const override { return nullptr; }
-    void Heal(float) override {}
-    void SetImmortal(bool) override {}
-    void Kill() override {}
-    void StartCombatBan(float) override {}
-    void RevealFromGrass() override {}
 };
 
 // A target that is a player.
