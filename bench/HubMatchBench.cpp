@@ -19,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +36,7 @@
 #include "match/scene/GameController.h"
 #include "matchbase/InGameTargets.h"
 #include "platform/engine/GameObject.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/engine/Time.h"
 #include "support/TestHub.h"
 
@@ -90,6 +92,10 @@ void BM_HubMatch(benchmark::State& state) {
             hub.AttachPlugin();
             // What the process holds before any world exists: its code, libraries and the hub.
             if (beforeWorldsMB < 0) {
+                // The crypto library sets its random generator up on first use, once for the whole
+                // process (a world's first progress command draws from it): not a world's memory.
+                std::array<uint8_t, 16> warmUp{};
+                Crypto::SecureRandom::Fill(warmUp);
                 beforeWorldsMB = ResidentMB();
                 beforeWorldsPrivateMB = PrivateResidentMB();
             }
