@@ -10,7 +10,6 @@
 #include "match/PlayerMatchServices.h"
 #include "abilities/PlayerAbilitiesController.h"
 #include "combat/CombatLinks.h"
-#include "combat/movers/CombatMoverMath.h"
 #include "core/scene/SceneLoader.h"
 #include "core/tools/RandomSource.h"
 #include "match/controls/joystick/JoystickInput.h"
@@ -25,6 +24,7 @@
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/BadConnectionEffects.h"
+#include "match/WorldAspectStretch.h"
 #include "match/room/BadConnectionControllerUI.h"
 #include "match/room/PhotonConnectionManager.h"
 #include "match/room/RealtimePlayerProperties.h"
@@ -182,10 +182,6 @@ void WireMatchNetworking() {
         const auto* rig = Quillory::Match::PlayerCameraController::instance();
         return rig ? rig->Rotation() : glm::quat(1, 0, 0, 0);
     };
-    // Along the screen's depth the world is stretched: so is the stick's ground direction.
-    controller.scaleForWorldAspect = [](glm::vec3 direction) {
-        return CombatConstructionSystem::CombatMoverMath::ScaleForWorldAspect(direction);
-    };
     // The local player aims only at what its camera shows: a player's first main renderer inside
     // the camera's view (other targetables have no such test).
     Quillory::Match::PlayerTargetFindController::S().defaults.isInCameraView = [](Quillory::Match::ITargetable* t) {
@@ -271,6 +267,7 @@ void MatchModule::Wire(Engine::World& world) {
     services.Bind<IRandomDraw>(std::make_shared<MatchRandomDraw>());
     services.Bind<IEffectMarksRelay>(std::make_shared<EffectMarksRelay>());
     services.Bind<IBadConnectionEffects>(std::make_shared<BadConnectionEffects>());
+    services.Bind<IWorldAspectStretch>(std::make_shared<WorldAspectStretch>());
     auto players = std::make_shared<PlayerMatchServices>();
     services.Bind<IPlayerRules>(players);
     services.Bind<IPlayerBalance>(players);

@@ -7,6 +7,7 @@
 #include "bootstrap/Bootstrap.h"
 #include "combat/movers/CombatMoverMath.h"
 #include "match/player/camera/PlayerCameraController.h"
+#include "match/player/control/IWorldAspectStretch.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -15,6 +16,7 @@
 #include "match/stats/PlayerStatistics.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Services.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/TestWorld.h"
@@ -59,12 +61,13 @@ TEST(PlayerStatisticsWiring, MatchKillsCountTheLocalPlayersKillsAndDeaths) {
 TEST(PlayerControllerWiring, TheStickDirectionFollowsTheWorldsAspect) {
     Testing::TestWorld tw;
     Bootstrap::SetUpWorld(tw.world(), kAssets);
-    const auto& stretch = Quillory::Match::PlayerController::S().defaults.scaleForWorldAspect;
-    ASSERT_TRUE(stretch);
+    auto& services = Engine::Services::Of(tw.world());
+    ASSERT_TRUE(services.IsBound<Quillory::Match::IWorldAspectStretch>());
+    const auto& stretch = services.Get<Quillory::Match::IWorldAspectStretch>();
     CombatConstructionSystem::CombatMoverMath::WorldAspectFactor() = 1.5f;
-    EXPECT_NEAR(stretch(glm::vec3(0, 0, 1)).z, 1.5f, 1e-5f);
-    EXPECT_NEAR(stretch(glm::vec3(1, 0, 0)).x, 1.0f, 1e-5f);
-    EXPECT_EQ(stretch(glm::vec3(0)), glm::vec3(0));
+    EXPECT_NEAR(stretch.Stretch(glm::vec3(0, 0, 1)).z, 1.5f, 1e-5f);
+    EXPECT_NEAR(stretch.Stretch(glm::vec3(1, 0, 0)).x, 1.0f, 1e-5f);
+    EXPECT_EQ(stretch.Stretch(glm::vec3(0)), glm::vec3(0));
 }
 
 // The local player's aim takes only players that its camera shows.

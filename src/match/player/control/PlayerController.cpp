@@ -6,6 +6,7 @@
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/ReloadBarUI.h"
 #include "match/player/control/IJoystickInput.h"
+#include "match/player/control/IWorldAspectStretch.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/entity/BuffType.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -61,7 +62,7 @@ PlayerController::Statics& PlayerController::S() { return Engine::World::Current
 
 void PlayerController::Start() {
     Engine::TakeUnset(links, S().defaults, &Links::isMatchRunning, &Links::cameraRotation,
-                      &Links::scaleForWorldAspect, &Links::ammoSlotsBonus, &Links::isUnitVisible,
+                      &Links::ammoSlotsBonus, &Links::isUnitVisible,
                       &Links::placeFakeTarget);
     if (entity) {
         targetRotation_ = glm::vec3(0, YawOf(entity->transform()->rotation()), 0);
@@ -216,7 +217,7 @@ void PlayerController::Update() {
         const glm::vec2 v = joystick->Value();
         glm::vec3 dir(v.x, 0, v.y);
         if (glm::length(dir) > 0) dir = glm::normalize(dir);
-        if (links.scaleForWorldAspect) dir = links.scaleForWorldAspect(dir);
+        dir = Engine::Services::Of(*world()).Get<IWorldAspectStretch>().Stretch(dir);
         if (links.cameraRotation) dir = links.cameraRotation() * dir;
         const float moveSpeed = entity->MoveSpeed();
         if (!joystick->IsHeld()) wasRunning_ = false;

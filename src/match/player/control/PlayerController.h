@@ -34,8 +34,6 @@ class PlayerController : public Engine::Behaviour {
         std::function<bool()> isMatchRunning;
         // The player camera's pivot rotation.
         std::function<glm::quat()> cameraRotation;
-        // The world's stretch of a ground direction along the screen's depth.
-        std::function<glm::vec3(glm::vec3)> scaleForWorldAspect;
         std::function<int32_t()> ammoSlotsBonus;
         std::function<bool(ITargetable*)> isUnitVisible;
         std::function<ITargetable*(glm::vec3 position)> placeFakeTarget;

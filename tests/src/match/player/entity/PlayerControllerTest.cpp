@@ -3,6 +3,7 @@
 #include "PlayerRig.h"
 #include "PlayerServiceFakes.h"
 #include "match/player/companions/FakeTarget.h"
+#include "match/player/control/IWorldAspectStretch.h"
 #include "matchbase/IDeveloperFire.h"
 #include "platform/engine/Services.h"
 
@@ -176,7 +177,11 @@ TEST_F(PlayerControllerTest, NoMovingDuringAnAttackWhenTheWeaponSaysSo) {
 }
 
 TEST_F(PlayerControllerTest, TheWorldsAspectStretchesMovementAlongTheDepthOnly) {
-    c->controller->links.scaleForWorldAspect = [](glm::vec3 d) { return glm::vec3(d.x, 0, d.z) * (1 + 0.5f * std::abs(d.z)); };
+    struct HalfAgainAlongTheDepth : Quillory::Match::IWorldAspectStretch {
+        glm::vec3 Stretch(glm::vec3 d) const override { return glm::vec3(d.x, 0, d.z) * (1 + 0.5f * std::abs(d.z)); }
+    };
+    Engine::Services::Of(*c->controller->world()).Bind<Quillory::Match::IWorldAspectStretch>(
+        std::make_shared<HalfAgainAlongTheDepth>());
     const float move = Me().MoveSpeed();
     c->stick.value = {0, 1};
     rig.hub.Step(120);  // at full speed

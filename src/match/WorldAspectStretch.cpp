@@ -1,0 +1,11 @@
+#include "match/WorldAspectStretch.h"
+
+#include "combat/movers/CombatMoverMath.h"
+
+namespace Quillory::Match {
+
+glm::vec3 WorldAspectStretch::Stretch(glm::vec3 direction) const {
+    return CombatConstructionSystem::CombatMoverMath::ScaleForWorldAspect(direction);
+}
+
+}  // namespace Quillory::Match
