@@ -12,18 +12,10 @@ namespace Hollwyke {
 
 using Mode = Quillory::Match::GameMode;
 
+// The rating keys name an unknown mode "None".
 const char* RateMiniGameController::ModeName(Mode mode) {
-    switch (mode) {
-        case Mode::None: return "None";
-        case Mode::TeamDeathmatch: return "TeamDeathmatch";
-        case Mode::Deathmatch: return "Deathmatch";
-        case Mode::GemsGrab: return "GemsGrab";
-        case Mode::BattleRoyale: return "BattleRoyale";
-        case Mode::BattleRoyaleTest: return "BattleRoyaleTest";
-        case Mode::FirstStepsTutorial: return "FirstStepsTutorial";
-        case Mode::BattleRoyaleTraining: return "BattleRoyaleTraining";
-    }
-    return "None";
+    const char* name = Quillory::Match::GameModeName(mode);
+    return *name ? name : "None";
 }
 
 std::string RateMiniGameController::KeyFor(Mode mode) { return std::string("MiniGameRating.") + ModeName(mode); }
