@@ -46,9 +46,9 @@
 #include "progress/player/MyPlayerInfo.h"
 
 #include "modes/hud/BaseRoundStartUI.h"
-#include "modes/hud/BaseWatchModeUiController.h"
+#include "modes/hud/BaseSpectatorUiController.h"
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
-#include "modes/hud/BattleRoyaleWatchModeUiController.h"
+#include "modes/hud/BattleRoyaleSpectatorUiController.h"
 #include "modes/hud/BattleRoyaleUI.h"
 #include "modes/hud/GemCounterUI.h"
 #include "modes/hud/GemsGrabInGameAbilitiesUI.h"
@@ -60,7 +60,7 @@
 #include "modes/hud/LikeUI.h"
 #include "modes/hud/SpawnZoneButton.h"
 #include "modes/hud/SpawnSideSelector.h"
-#include "modes/hud/WatchModeController.h"
+#include "modes/hud/SpectatorController.h"
 #include "modes/hud/StatsTableController.h"
 #include "modes/hud/StatsTableItem.h"
 

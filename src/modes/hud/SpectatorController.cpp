@@ -1,4 +1,4 @@
-#include "modes/hud/WatchModeController.h"
+#include "modes/hud/SpectatorController.h"
 
 #include <algorithm>
 #include <exception>
