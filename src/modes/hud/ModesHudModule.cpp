@@ -59,7 +59,7 @@
 #include "modes/hud/LikeShower.h"
 #include "modes/hud/LikeUI.h"
 #include "modes/hud/SpawnZoneButton.h"
-#include "modes/hud/SpawnSideSelector.h"
+#include "modes/hud/SpecificSpawnSelector.h"
 #include "modes/hud/SpectatorController.h"
 #include "modes/hud/StatsTableController.h"
 #include "modes/hud/StatsTableItem.h"

@@ -12,7 +12,7 @@
 #include "modes/hud/BattleRoyaleSpectatorUiController.h"
 #include "modes/hud/BattleRoyaleUI.h"
 #include "modes/hud/InGameUI.h"
-#include "modes/hud/SpawnSideSelector.h"
+#include "modes/hud/SpecificSpawnSelector.h"
 #include "modes/hud/SpectatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

@@ -1,4 +1,4 @@
-#include "modes/hud/SpawnSideSelector.h"
+#include "modes/hud/SpecificSpawnSelector.h"
 
 #include <algorithm>
 

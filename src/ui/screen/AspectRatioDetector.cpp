@@ -1,4 +1,4 @@
-#include "ui/screen/ScreenRatioDetector.h"
+#include "ui/screen/AspectRatioDetector.h"
 
 #include "platform/engine/Screen.h"
 

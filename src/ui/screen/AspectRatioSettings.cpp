@@ -1,9 +1,9 @@
-#include "ui/screen/ScreenRatioSettings.h"
+#include "ui/screen/AspectRatioSettings.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 #include "ui/RefList.h"
-#include "ui/screen/ScreenRatioDetector.h"
+#include "ui/screen/AspectRatioDetector.h"
 
 namespace Quillory::UI {
 
