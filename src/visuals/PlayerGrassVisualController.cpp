@@ -16,6 +16,7 @@
 #include "platform/engine/Services.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/render/FrameDrawing.h"
 #include "visuals/ColorsStorage.h"
 #include "visuals/PlayerCommonView.h"
 
@@ -56,6 +57,7 @@ PlayerGrassVisualController* PlayerGrassVisualController::Of(Match::PlayerBaseEn
 
 void PlayerGrassVisualController::Init() {
     Unbind();
+    deadLookHeld_ = false;
     Match::PlayerBaseEntity* p = Player();
     if (!p) return;
     bound_ = p;
@@ -244,10 +246,14 @@ void PlayerGrassVisualController::Update() {
     }
     Match::PlayerCharacterView* v = PlayerCharacterView.Get();
     Match::PlayerBaseEntity* p = v ? v->Player() : nullptr;
-    if (!p || !v || v->IsInvisible()) return;
+    if (!p || !v || v->IsInvisible()) {
+        deadLookHeld_ = false;
+        return;
+    }
     // The team test finds the local player, whose death the rest of the frame's update reads.
     Match::PlayerBaseEntity* local = nullptr;
     if (p->IsLocalTeam(local)) {
+        deadLookHeld_ = false;
         if (!needAlphaForIsMine) return;
         const bool in = groupNumber_ >= 0;
         if (in != inGrass_) {
@@ -294,11 +300,17 @@ void PlayerGrassVisualController::Update() {
 // The view is the one the frame's update read: nothing below destroys it.
 void PlayerGrassVisualController::UpdateEnemyFade(Match::PlayerCharacterView& v, bool localPlayerDead) {
     if (localPlayerDead) {
+        // The look stays the same while the local player is dead: drawn frames apply it every time,
+        // so whatever touched it in between is undone before a camera shows it; undrawn frames only
+        // the first time.
+        if (deadLookHeld_ && !Render::FrameDrawing::Drawing()) return;
         v.SetToggledObjectsShown(true);
         ApplyLook(v, defaultColor, enemyOutlineDefaultColor);
         SetPanelAlpha(v, 1);
+        deadLookHeld_ = true;
         return;
     }
+    deadLookHeld_ = false;
     const bool hidden = inGrass_ && !revealed_ && !IsEnemyGrassTransparent();
     if (fadeTimer_ < fadeDuration) {
         const float t = fadeTimer_ / fadeDuration;

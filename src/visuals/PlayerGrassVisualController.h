@@ -116,6 +116,8 @@ private:
     float fadeTimer_ = 0;
     bool revealLatch_ = false;
     bool fadeFinished_ = false;
+    // The dead local player's look was applied and nothing else has run since.
+    bool deadLookHeld_ = false;
     float panelAlpha_ = 1;
 };
 

@@ -212,6 +212,19 @@ TEST_F(CharacterVisualsTest, WhenTheLocalPlayerIsDeadEnemiesInGrassAreDrawnVisib
     EXPECT_EQ(Col(enemy, "_Color"), kDefault);
     EXPECT_FLOAT_EQ(MarkerAlpha(enemy), kDefault.a);
     EXPECT_TRUE(G(enemy).IsVisible());
+
+    // The look holds on undrawn frames; the next drawn frame applies it again over anything else.
+    const Render::Color other{0.25f, 0.5f, 0.75f, 0.5f};
+    rig.On(0, [&] { M(enemy)->SetColor(std::string_view("_Color"), other); });
+    rig.hub.Step(2);
+    EXPECT_EQ(Col(enemy, "_Color"), other);
+    rig.On(0, [&] { Render::FrameDrawing::SetDrawing(true); });
+    rig.hub.Step(1);
+    EXPECT_EQ(Col(enemy, "_Color"), kDefault);
+    rig.On(0, [&] { M(enemy)->SetColor(std::string_view("_Color"), other); });
+    rig.hub.Step(1);
+    EXPECT_EQ(Col(enemy, "_Color"), kDefault);
+    rig.On(0, [&] { Render::FrameDrawing::SetDrawing(false); });
 }
 
 TEST_F(CharacterVisualsTest, SeeThroughGrassShowsAnEnemyToAimingOnlyWhileItsMarkerIsMoreThanHalfOpaque) {
