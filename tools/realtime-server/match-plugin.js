@@ -586,6 +586,12 @@ class BattleRoyaleRules extends MatchRules {
       r.killed = true;
       this.playersAlive -= 1;
     }
+    // A team counts out once: a kill after it fell (of a member seen respawning since) gives no
+    // second place and ends no round.
+    if (this.teamsAliveStatus.get(team) !== true) {
+      this.log('kill of ' + id + ' in team ' + team + ', which is out already: counted once');
+      return;
+    }
     for (const [, m] of members) if (!m.killed || m.reviving) return;
     for (const [member] of members) {
       this.setScore(member, 'CommonScore', this.teamsAlive);

@@ -130,6 +130,24 @@ test('battle royale: kills, places and the end', async (t) => {
     plugin.onDispose();
   });
 
+  await t.test('a team out counts once: a member seen respawning after it fell takes no second place', () => {
+    const players = [1, 2, 3, 4].map((n) => ({ actor: n, id: 'p' + n, team: n }));
+    const { room, plugin } = startedRoom(players, 4);
+    kill(plugin, 1, 'p1');
+    plugin.onEvent(1, 200, callEvent(15, [T.string('p1')], 7));
+    kill(plugin, 1, 'p1');
+    kill(plugin, 2, 'p2');
+    const places = ofCode(room, 28).filter((s) => s.args[0] === 2).map((s) => s.args.slice(1));
+    assert.deepStrictEqual(places, [['p1', 4], ['p2', 3]]);
+    assert.strictEqual(ofCode(room, 21).filter((s) => s.args[0] === 3).length, 0, 'two players are still in');
+    kill(plugin, 3, 'p3');
+    const end = ofCode(room, 21).filter((s) => s.args[0] === 3);
+    assert.strictEqual(end.length, 1);
+    const scores = JSON.parse(end[0].args[3]);
+    assert.deepStrictEqual([scores.p1.Place, scores.p2.Place, scores.p3.Place, scores.p4.Place], [4, 3, 2, 1]);
+    plugin.onDispose();
+  });
+
   await t.test('a revive is granted while a teammate lives, and keeps the team in until the respawn is seen', () => {
     const players = [{ actor: 1, id: 'a', team: 1 }, { actor: 2, id: 'b', team: 1 }, { actor: 3, id: 'c', team: 2 }];
     const { room, plugin } = startedRoom(players, 3);
