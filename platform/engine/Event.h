@@ -119,11 +119,13 @@ public:
     void operator()(Args... args) const { Raise(args...); }
 
 private:
+    // The flags share the token's word: with its shared count the record fits 80 bytes, not 96,
+    // and a world holds some thousands of them. A token never reaches 2^62.
     struct Handler {
-        Token id;
+        Token id : 62;
+        Token keyed : 1;
+        Token removed : 1 = 0;
         EventKey key;
-        bool keyed;
-        bool removed = false;
         Fn fn;
     };
     struct List final : ConnectionTarget {
@@ -144,7 +146,7 @@ private:
     Connection Insert(const EventKey& key, Fn fn, bool keyed) {
         if (!list_) list_ = std::make_shared<List>();
         const Token id = ++list_->lastId;
-        list_->handlers.push_back(std::make_shared<Handler>(Handler{id, key, keyed, false, std::move(fn)}));
+        list_->handlers.push_back(std::make_shared<Handler>(Handler{id, keyed, false, key, std::move(fn)}));
         return Connection(list_, id);
     }
 
