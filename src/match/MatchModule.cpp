@@ -24,7 +24,7 @@
 #include "match/player/targeting/PlayerTargetFindController.h"
 #include "match/player/presentation/PlayerPresentation.h"
 #include "match/BadConnectionEffects.h"
-#include "match/WorldAspectStretch.h"
+#include "match/GroundDepthStretch.h"
 #include "match/room/BadConnectionControllerUI.h"
 #include "match/room/PhotonConnectionManager.h"
 #include "match/room/RealtimePlayerProperties.h"
@@ -267,7 +267,7 @@ void MatchModule::Wire(Engine::World& world) {
     services.Bind<IRandomDraw>(std::make_shared<MatchRandomDraw>());
     services.Bind<IEffectMarksRelay>(std::make_shared<EffectMarksRelay>());
     services.Bind<IBadConnectionEffects>(std::make_shared<BadConnectionEffects>());
-    services.Bind<IWorldAspectStretch>(std::make_shared<WorldAspectStretch>());
+    services.Bind<IGroundDepthStretch>(std::make_shared<GroundDepthStretch>());
     auto players = std::make_shared<PlayerMatchServices>();
     services.Bind<IPlayerRules>(players);
     services.Bind<IPlayerBalance>(players);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "modes/hud/BaseSpectatorUiController.h"
+#include "modes/hud/BaseWatchModeUiController.h"
 #include "platform/ui/Label.h"
 
 namespace Quillory::Hud {

@@ -5,7 +5,7 @@
 #include "core/tools/RandomSource.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/InGameTargets.h"
-#include "modes/hud/BaseSpectatorUiController.h"
+#include "modes/hud/BaseWatchModeUiController.h"
 #include "modes/hud/LikeUI.h"
 #include "modes/hud/SpectatorController.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -46,7 +46,7 @@
 #include "progress/player/MyPlayerInfo.h"
 
 #include "modes/hud/BaseRoundStartUI.h"
-#include "modes/hud/BaseSpectatorUiController.h"
+#include "modes/hud/BaseWatchModeUiController.h"
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "modes/hud/BattleRoyaleSpectatorUiController.h"
 #include "modes/hud/BattleRoyaleUI.h"

@@ -7,7 +7,7 @@
 #include "bootstrap/Bootstrap.h"
 #include "combat/movers/CombatMoverMath.h"
 #include "match/player/camera/PlayerCameraController.h"
-#include "match/player/control/IWorldAspectStretch.h"
+#include "match/player/control/IGroundDepthStretch.h"
 #include "match/player/control/PlayerController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "match/player/entity/PlayerCharacterView.h"
@@ -62,8 +62,8 @@ TEST(PlayerControllerWiring, TheStickDirectionFollowsTheWorldsAspect) {
     Testing::TestWorld tw;
     Bootstrap::SetUpWorld(tw.world(), kAssets);
     auto& services = Engine::Services::Of(tw.world());
-    ASSERT_TRUE(services.IsBound<Quillory::Match::IWorldAspectStretch>());
-    const auto& stretch = services.Get<Quillory::Match::IWorldAspectStretch>();
+    ASSERT_TRUE(services.IsBound<Quillory::Match::IGroundDepthStretch>());
+    const auto& stretch = services.Get<Quillory::Match::IGroundDepthStretch>();
     CombatConstructionSystem::CombatMoverMath::WorldAspectFactor() = 1.5f;
     EXPECT_NEAR(stretch.Stretch(glm::vec3(0, 0, 1)).z, 1.5f, 1e-5f);
     EXPECT_NEAR(stretch.Stretch(glm::vec3(1, 0, 0)).x, 1.0f, 1e-5f);

@@ -6,7 +6,7 @@
 #include "match/hud/AboveHeadUIContainer.h"
 #include "match/hud/ReloadBarUI.h"
 #include "match/player/control/IJoystickInput.h"
-#include "match/player/control/IWorldAspectStretch.h"
+#include "match/player/control/IGroundDepthStretch.h"
 #include "match/player/control/MyLocalPlayerEntity.h"
 #include "match/player/entity/BuffType.h"
 #include "match/player/entity/PlayerBaseEntity.h"
@@ -217,7 +217,7 @@ void PlayerController::Update() {
         const glm::vec2 v = joystick->Value();
         glm::vec3 dir(v.x, 0, v.y);
         if (glm::length(dir) > 0) dir = glm::normalize(dir);
-        dir = Engine::Services::Of(*world()).Get<IWorldAspectStretch>().Stretch(dir);
+        dir = Engine::Services::Of(*world()).Get<IGroundDepthStretch>().Stretch(dir);
         if (links.cameraRotation) dir = links.cameraRotation() * dir;
         const float moveSpeed = entity->MoveSpeed();
         if (!joystick->IsHeld()) wasRunning_ = false;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/hud/BaseSpectatorUiController.h"
+#include "modes/hud/BaseWatchModeUiController.h"
 #include "modes/hud/RespawnCountdown.h"
 #include "modes/hud/SpawnZoneAssignment.h"
 #include "modes/hud/WinnersBanner.h"

@@ -3,7 +3,7 @@
 #include "PlayerRig.h"
 #include "PlayerServiceFakes.h"
 #include "match/player/companions/FakeTarget.h"
-#include "match/player/control/IWorldAspectStretch.h"
+#include "match/player/control/IGroundDepthStretch.h"
 #include "matchbase/IDeveloperFire.h"
 #include "platform/engine/Services.h"
 
@@ -177,10 +177,10 @@ TEST_F(PlayerControllerTest, NoMovingDuringAnAttackWhenTheWeaponSaysSo) {
 }
 
 TEST_F(PlayerControllerTest, TheWorldsAspectStretchesMovementAlongTheDepthOnly) {
-    struct HalfAgainAlongTheDepth : Quillory::Match::IWorldAspectStretch {
+    struct HalfAgainAlongTheDepth : Quillory::Match::IGroundDepthStretch {
         glm::vec3 Stretch(glm::vec3 d) const override { return glm::vec3(d.x, 0, d.z) * (1 + 0.5f * std::abs(d.z)); }
     };
-    Engine::Services::Of(*c->controller->world()).Bind<Quillory::Match::IWorldAspectStretch>(
+    Engine::Services::Of(*c->controller->world()).Bind<Quillory::Match::IGroundDepthStretch>(
         std::make_shared<HalfAgainAlongTheDepth>());
     const float move = Me().MoveSpeed();
     c->stick.value = {0, 1};

@@ -7,7 +7,7 @@ namespace Quillory::Match {
 
 // The match world is stretched along the screen's depth: a ground direction moves as far as the
 // stretch carries it. A world without the match module moves unstretched.
-class IWorldAspectStretch : public Engine::Service {
+class IGroundDepthStretch : public Engine::Service {
   public:
     static constexpr const char* kProvider = "Quillory::Match::MatchModule";
 

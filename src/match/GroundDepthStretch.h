@@ -1,10 +1,10 @@
 #pragma once
-#include "match/player/control/IWorldAspectStretch.h"
+#include "match/player/control/IGroundDepthStretch.h"
 
 namespace Quillory::Match {
 
 // The stretch the combat movers use, for the local player's stick.
-class WorldAspectStretch : public IWorldAspectStretch {
+class GroundDepthStretch : public IGroundDepthStretch {
   public:
     glm::vec3 Stretch(glm::vec3 direction) const override;
 };

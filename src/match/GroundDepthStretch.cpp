@@ -1,10 +1,10 @@
-#include "match/WorldAspectStretch.h"
+#include "match/GroundDepthStretch.h"
 
 #include "combat/movers/CombatMoverMath.h"
 
 namespace Quillory::Match {
 
-glm::vec3 WorldAspectStretch::Stretch(glm::vec3 direction) const {
+glm::vec3 GroundDepthStretch::Stretch(glm::vec3 direction) const {
     return CombatConstructionSystem::CombatMoverMath::ScaleForWorldAspect(direction);
 }
 

@@ -1,4 +1,4 @@
-#include "modes/hud/BaseSpectatorUiController.h"
+#include "modes/hud/BaseWatchModeUiController.h"
 
 #include <algorithm>
 
