@@ -437,6 +437,7 @@ class BattleRoyaleRules extends MatchRules {
     this.botsReady = 0;
     this.zoneIndex = undefined;
     this.spawnIndexOfTeam = new Map();
+    this.bots = new Set();
   }
 
   onSettled() {
@@ -490,6 +491,7 @@ class BattleRoyaleRules extends MatchRules {
         const id = str(args, 1);
         const team = int(args, 2);
         if (!this.ready.has(id)) this.botsReady += 1;
+        this.bots.add(id);
         this.register(id, team);
         this.setReady(id, true);
         return;
@@ -516,10 +518,10 @@ class BattleRoyaleRules extends MatchRules {
         return;
       }
       case Code.Respawn:
-        this.playerRespawned(str(args, 0));
+        this.playerRespawned(this.reportedPlayer(sender, str(args, 0)));
         return;
       case Code.KillPlayer:
-        this.playerKilled(str(args, 0));
+        this.playerKilled(this.reportedPlayer(sender, str(args, 0)));
         return;
       default:
     }
@@ -565,6 +567,15 @@ class BattleRoyaleRules extends MatchRules {
       }
       default:
     }
+  }
+
+  // A death or a respawn is reported by the player's own client; a bot's by the room owner, who
+  // runs the bots.
+  reportedPlayer(sender, id) {
+    const own = id === this.userIdOf(sender);
+    const bot = this.bots.has(id) && sender === this.room.ownerActor();
+    if (!own && !bot) throw new BadArgs('a report for a player the sender does not control');
+    return id;
   }
 
   playerRespawned(id) {

@@ -148,6 +148,21 @@ test('battle royale: kills, places and the end', async (t) => {
     plugin.onDispose();
   });
 
+  await t.test("a death is reported by the player's own client, a bot's by the room owner only", () => {
+    const players = [1, 2, 3].map((n) => ({ actor: n, id: 'p' + n, team: n }));
+    const { room, plugin } = startedRoom(players, 4, 1);
+    kill(plugin, 2, 'p3');
+    kill(plugin, 2, 'bot0');
+    plugin.onEvent(2, 200, callEvent(15, [T.string('p3')], 7));
+    assert.strictEqual(ofCode(room, 28).filter((s) => s.args[0] === 2).length, 0, 'no place for a forged report');
+    assert.strictEqual(room.logs.filter((l) => l.includes('does not control')).length, 3);
+    kill(plugin, 1, 'bot0');
+    kill(plugin, 3, 'p3');
+    const places = ofCode(room, 28).filter((s) => s.args[0] === 2).map((s) => s.args.slice(1));
+    assert.deepStrictEqual(places, [['bot0', 4], ['p3', 3]]);
+    plugin.onDispose();
+  });
+
   await t.test('a revive is granted while a teammate lives, and keeps the team in until the respawn is seen', () => {
     const players = [{ actor: 1, id: 'a', team: 1 }, { actor: 2, id: 'b', team: 1 }, { actor: 3, id: 'c', team: 2 }];
     const { room, plugin } = startedRoom(players, 3);
