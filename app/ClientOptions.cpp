@@ -148,6 +148,6 @@ std::string ClientOptionsHelp() {
            "  --mode gemsgrab|duo  with --battle: unlock the mode rotation and pick the gems-grab or the\n"
            "                     duo battle-royale slot on the mode selection screen before the tap\n"
            "  --timeout SECONDS  with --until: give up after this much real time (default: none)\n"
-           "  --verbose, -v      extra log lines\n"
+           "  --verbose, -v      keep the engine log on after sign-in (the game switches it off there)\n"
            "  --help, -h         this text\n";
 }

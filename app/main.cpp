@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     }
     Engine::World world(std::move(clock));
     Engine::World::Scope scope(world);
+    world.Log().keepOn = opt.verbose;
     const auto dataFolder = Engine::DataFolder::Resolve(opt.dataDir);
     std::string folderError;
     if (!Engine::DataFolder::Ensure(dataFolder, folderError)) {

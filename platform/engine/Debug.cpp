@@ -53,7 +53,7 @@ bool Debug::LogEnabled() {
     return w ? w->Log().enabled : true;
 }
 void Debug::SetLogEnabled(bool on) {
-    if (World* w = World::CurrentOrNull()) w->Log().enabled = on;
+    if (World* w = World::CurrentOrNull()) w->Log().enabled = on || w->Log().keepOn;
 }
 
 void Debug::Break() {

@@ -22,6 +22,7 @@ class LogHub {
 public:
     bool enabled = true;
     bool console = true;
+    bool keepOn = false;  // a verbose run: switching the log off leaves it on
     Event<const LogEntry&> lineWritten;
     int breakRequests = 0;  // pause requests that only a development run obeys
     void Write(LogType type, std::string message, const Object* context);
