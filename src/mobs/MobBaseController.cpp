@@ -190,6 +190,7 @@ Engine::Routine MobBaseController::StartRoutine(Engine::Ref<MobBaseController> s
             Engine::Debug::LogError("[Mobs] a mob copy names no spawn point of this map; ignored", self.Get());
             co_return;
         }
+        spawner->AdoptGroup(data[0].AsInt32());
         self->Setup(self->transform()->position(), point, true);
     }
     if (auto* s = &S(*self->world()); s->headBar) s->headBar(*self, true);

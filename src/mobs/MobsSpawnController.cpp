@@ -112,6 +112,11 @@ std::vector<SpawnPointMob*> MobsSpawnController::CurrentGroupPoints() const {
     return out;
 }
 
+void MobsSpawnController::AdoptGroup(int32_t groupIndex) {
+    if (currentGroupIndex_ >= 0 || groupIndex < 0 || groupIndex >= static_cast<int32_t>(spawnPointsGroups.size())) return;
+    currentGroupIndex_ = groupIndex;
+}
+
 SpawnPointMob* MobsSpawnController::FindPoint(int32_t groupIndex, int32_t pointIndex) const {
     if (groupIndex < 0 || groupIndex >= static_cast<int32_t>(spawnPointsGroups.size())) return nullptr;
     IndexPoints();

@@ -46,6 +46,9 @@ class MobsSpawnController : public Engine::Behaviour {
     // The point of a group by its index there; none when either is out of range.
     SpawnPointMob* FindPoint(int32_t groupIndex, int32_t pointIndex) const;
     int32_t CurrentGroupIndex() const { return currentGroupIndex_; }
+    // A copy set up from its owner's data tells the group the owner drew, so that this client
+    // revives mobs in that group once it owns them (a room owner that leaves hands the mobs on).
+    void AdoptGroup(int32_t groupIndex);
     Engine::GameObject* MobsRoot() const { return root_.Get(); }
 
   private:

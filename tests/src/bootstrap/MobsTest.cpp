@@ -315,6 +315,42 @@ TEST_F(MobsTest, ACopyWhoseDataNamesNoPointOfTheMapIsLeftAloneAndLogged) {
     }
 }
 
+// The owner draws the group; its copies learn it, so a client that takes the mobs over when the
+// owner leaves revives them in that group and the others set the revived copy up (with a group it
+// never drew, the revived mob would be unknown to them, and so would the damage it deals).
+TEST_F(MobsTest, ANewRoomOwnerRevivesAMobInTheGroupTheFirstOwnerDrew) {
+    Start(3);
+    StartMobs();
+    for (size_t i = 1; i < 3; ++i) {
+        Engine::World::Scope s(W(i));
+        EXPECT_EQ(MobsSpawnController::Instance()->CurrentGroupIndex(), 0) << i;
+        EXPECT_EQ(MobsSpawnController::Instance()->CurrentGroupPoints().size(), 2u) << i;
+    }
+    hub.RemoveClient(0);
+    hub.Step(2);
+    ASSERT_TRUE(hub.Client(0).IsRoomOwner());
+    MobBaseController* melee = MobAt(W(0), "Melee");
+    ASSERT_NE(melee, nullptr);
+    const std::string first = melee->idDealer();
+    {
+        FakeUnit* hunter = Unit(0, "hunter", {8, 0, 3});
+        Engine::World::Scope s(W(0));
+        melee->ApplyDamage(melee->Health(), hunter, nullptr);
+    }
+    ASSERT_TRUE(melee->IsKilled());
+    hub.World(1).ClearLogs();
+    MobBaseController* revived = nullptr;
+    ASSERT_TRUE(hub.StepUntil([&] {
+        for (MobBaseController* m : AllMobs(W(1)))
+            if (m->idDealer() != first && m->SpawnPoint() && m->SpawnPoint()->gameObject()->name() == "Melee") revived = m;
+        return revived != nullptr;
+    }, 60 * 8)) << "no revived melee mob set up on the other client";
+    EXPECT_FALSE(hub.World(1).HasLineContaining("names no spawn point"));
+    EXPECT_TRUE(revived->IsSetUp());
+    Engine::World::Scope s(W(1));
+    EXPECT_EQ(InGameTargets::Instance()->GetDealerById(revived->idDealer()), revived);
+}
+
 TEST_F(MobsTest, MobEventsFollowDamageTheTargetMarkAndDeath) {
     Start(1);
     StartMobs();
