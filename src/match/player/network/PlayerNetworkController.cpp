@@ -155,13 +155,15 @@ std::optional<glm::vec3> PlayerNetworkController::PlayerPosition(int32_t viewId)
 }
 
 // A player's dealing is controlled by its view's owner (the room owner for a room object, as bots
-// are); every other dealer by the room owner.
+// are); every other dealer by the room owner, and so is one this client does not know (a mob that
+// died here a moment before its owner's world saw it hit): the room owner decides those hits.
 int32_t PlayerNetworkController::DealerActor(const std::string& dealerId) const {
     if (links.dealerActor) return links.dealerActor(dealerId);
     InGameTargets* reg = world() ? InGameTargets::Of(*world()) : nullptr;
-    IDamageDealer* dealer = reg && !dealerId.empty() ? reg->GetDealerById(dealerId) : nullptr;
-    if (!dealer) return -1;
+    if (!reg) return -1;
+    IDamageDealer* dealer = dealerId.empty() ? nullptr : reg->GetDealerById(dealerId);
     const auto& client = Realtime::RealtimeClient::Of(*world());
+    if (!dealer) return client.RoomOwnerActor();
     // Cast once per dealer object: one that is not a world object is cast each time, since only a
     // world object's handle tells when the pointer no longer names it.
     auto& kind = world()->Statics<PlayerNetworkController>().dealerKinds[dealerId];

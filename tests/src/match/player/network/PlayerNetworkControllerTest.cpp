@@ -222,7 +222,7 @@ TEST_F(PlayerNetworkControllerTest, DamageIsTheClientsOfTheObjectItsDealerIdName
                                            {"the id passed to actor 2's object", 2, false},
                                            {"and back to one of actor 1's", 1, true},
                                            {"a room object: the room owner's", 0, true},
-                                           {"no dealer of that id", -1, false}}) {
+                                           {"no dealer of that id: the room owner's", -1, true}}) {
         SCOPED_TRACE(c.name);
         dealerOwnedBy(c.owner);
         Log(1).clear();
@@ -233,6 +233,15 @@ TEST_F(PlayerNetworkControllerTest, DamageIsTheClientsOfTheObjectItsDealerIdName
         rig.Step(2);
         EXPECT_EQ(Log(1), c.accepted ? std::vector<std::string>{"damage 5 p2 d 0"} : std::vector<std::string>{});
     }
+    // A dealer the victim's client does not know is the room owner's alone: actor 2 may not name one.
+    Ctrl(0, 1).links.dealerActor = nullptr;
+    Log(0).clear();
+    On(1, [&] {
+        Ctrl(1, 1).view->SendCall(Code(RealtimeRpcCode::SynchDamageRPC), RealtimeTarget::Others,
+                                  {5.0f, std::string("p1"), std::string("gone"), int32_t(0)});
+    });
+    rig.Step(2);
+    EXPECT_EQ(Log(0), std::vector<std::string>{});
 }
 
 TEST_F(PlayerNetworkControllerTest, MalformedCallsAreDroppedWhole) {
