@@ -632,6 +632,11 @@ void BaseBotAIController::TakeOwnership() {
         // After a first hand-over the view belongs to that client, not to the room: take it over.
         if (!view->TransferOwnership(client.LocalActor())) view->RequestOwnership();
     }
+    // A death that came while nobody ran the bot (its owner gone before it reported it, this client
+    // not yet the owner) is reported now, so the room and the other clients count it.
+    if (entity_->IsKilled()) {
+        if (Quillory::Match::PlayerNetworkController* net = entity_->networkController.Get()) net->OnKilled(std::string());
+    }
     RebindWeapons();
     if (networkEntity_) networkEntity_->SetApplyRemote(false);
     SetColliders(true);

@@ -254,6 +254,21 @@ TEST_F(BotHandOverTest, OnlyTheOwnersLocalEntityFiresAtItsTargetFromTheShootMome
     EXPECT_FLOAT_EQ(ammoAfter[1], 1.0f);
 }
 
+// A bot that died where nobody reported it (its owner gone before it could, this client not yet
+// the owner) is reported by the client that takes it over: the others, and the room, learn it.
+TEST_F(BotHandOverTest, TheNewOwnerReportsTheDeathOfABotThatDiedBeforeItTookItOver) {
+    Assemble();
+    {
+        Engine::World::Scope s(match.World(1).world());
+        bot[1]->DieFromNetwork(nullptr);
+    }
+    match.Step(3);
+    ASSERT_TRUE(bot[1]->IsKilled());
+    ASSERT_FALSE(bot[0]->IsKilled()) << "the first owner never heard of it";
+    ASSERT_TRUE(PauseHandOver(0, 1));
+    EXPECT_TRUE(match.StepUntil([&] { return bot[0]->IsKilled(); }, 20));
+}
+
 TEST_F(BotHandOverTest, HandedBackTheBotAndItsViewReturnToTheFirstOwner) {
     Assemble();
     ASSERT_TRUE(PauseHandOver(0, 1));
