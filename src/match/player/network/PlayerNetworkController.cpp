@@ -155,8 +155,8 @@ std::optional<glm::vec3> PlayerNetworkController::PlayerPosition(int32_t viewId)
 }
 
 // A player's dealing is controlled by its view's owner (the room owner for a room object, as bots
-// are); every other dealer by the room owner, and so is one this client does not know (a mob that
-// died here a moment before its owner's world saw it hit): the room owner decides those hits.
+// are); every other dealer by the room owner, and so is one this client does not know (a mob whose
+// copy here is gone or not set up while the owner's mob still fights): the room owner decides those.
 int32_t PlayerNetworkController::DealerActor(const std::string& dealerId) const {
     if (links.dealerActor) return links.dealerActor(dealerId);
     InGameTargets* reg = world() ? InGameTargets::Of(*world()) : nullptr;
