@@ -22,7 +22,7 @@
 #include "modes/hud/GemsGrabMatchResultsUI.h"
 #include "modes/hud/GemsGrabRoundStartUI.h"
 #include "modes/hud/GemsGrabUI.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 #include "modes/hud/SpawnZoneButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

@@ -46,7 +46,7 @@
 #include "match/world/traps/BaseSceneTrap.h"
 #include "match/world/WorldController.h"
 #include "matchbase/InGameTargets.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/Cast.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Event.h"

@@ -44,7 +44,7 @@
 #include "devtools/LogLabelEntryView.h"
 #include "devtools/TestBotsInitializator.h"
 #include "match/scene/GameController.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 #include "modes/start/DevGameStartController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

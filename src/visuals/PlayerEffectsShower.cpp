@@ -8,7 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "visuals/PlayerSpecificEffects.h"
+#include "visuals/PlayerOwnEffects.h"
 
 namespace Quillory {
 

@@ -66,7 +66,7 @@
 #include "visuals/PlayerEffectsDisplay.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/PlayerFloorCursor.h"
-#include "visuals/PlayerSpecificEffects.h"
+#include "visuals/PlayerOwnEffects.h"
 #include "visuals/CanShowPlayerGameObject.h"
 #include "visuals/CanShowPlayerParticle.h"
 #include "visuals/CharacterTargetCircle.h"

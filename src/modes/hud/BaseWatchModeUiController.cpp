@@ -8,7 +8,7 @@
 #include "matchbase/InGameTargets.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/hud/LikeShower.h"
-#include "modes/hud/SpectatorController.h"
+#include "modes/hud/WatchModeController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"

@@ -12,7 +12,7 @@
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
 #include "modes/hud/BattleRoyaleUI.h"
 #include "modes/hud/InGameUI.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/Transform.h"

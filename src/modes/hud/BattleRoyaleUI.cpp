@@ -15,7 +15,7 @@
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/hud/BattleRoyaleRoundStartUI.h"
-#include "modes/hud/BattleRoyaleSpectatorUiController.h"
+#include "modes/hud/BattleRoyaleWatchModeUiController.h"
 #include "modes/hud/InGameUI.h"
 #include "modes/hud/WinnersBanner.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -9,7 +9,7 @@
 #include "matchbase/InGameTargets.h"
 #include "modes/BaseGameModeController.h"
 #include "modes/GemsGrabGameModeController.h"
-#include "modes/hud/BattleRoyaleSpectatorUiController.h"
+#include "modes/hud/BattleRoyaleWatchModeUiController.h"
 #include "modes/hud/GemsGrabInGameAbilitiesUI.h"
 #include "modes/hud/GemsGrabMatchResultsUI.h"
 #include "modes/hud/GemsGrabRoundStartUI.h"

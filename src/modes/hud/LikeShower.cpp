@@ -7,7 +7,7 @@
 #include "matchbase/InGameTargets.h"
 #include "modes/hud/BaseWatchModeUiController.h"
 #include "modes/hud/LikeUI.h"
-#include "modes/hud/SpectatorController.h"
+#include "modes/hud/WatchModeController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ClickTarget.h"

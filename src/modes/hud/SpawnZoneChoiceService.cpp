@@ -2,7 +2,7 @@
 
 #include "match/world/SpawnSystemController.h"
 #include "modes/GlobalGameModeInfo.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quillory::Hud {

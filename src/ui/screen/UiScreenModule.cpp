@@ -1,7 +1,7 @@
 #include "ui/screen/UiScreenModule.h"
 
 #include "ui/screen/SafeAreaApplyer.h"
-#include "ui/screen/AspectRatioSettings.h"
+#include "ui/screen/ScreenRatioSettings.h"
 
 namespace Quillory::UI {
 

@@ -13,7 +13,7 @@
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/GlobalGameModeInfo.h"
 #include "modes/hud/BattleRoyaleUI.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 #include "progress/player/MyPlayerInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -14,7 +14,7 @@
 #include "visuals/PlayerCommonView.h"
 #include "visuals/PlayerEffectsShower.h"
 #include "visuals/PlayerFloorCursor.h"
-#include "visuals/PlayerSpecificEffects.h"
+#include "visuals/PlayerOwnEffects.h"
 
 namespace {
 

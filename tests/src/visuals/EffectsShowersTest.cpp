@@ -28,7 +28,7 @@
 #include "visuals/rendering/CircleDrawer.h"
 #include "visuals/ParticlesManager.h"
 #include "visuals/PlayerEffectsShower.h"
-#include "visuals/PlayerSpecificEffects.h"
+#include "visuals/PlayerOwnEffects.h"
 #include "visuals/VisualsModule.h"
 #include "visuals/rendering/RenderingModule.h"
 

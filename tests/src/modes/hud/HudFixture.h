@@ -13,7 +13,7 @@
 #include "match/player/camera/MatchPlayerCameraModule.h"
 #include "match/controls/MatchControlsModule.h"
 #include "modes/hud/ModesHudModule.h"
-#include "modes/hud/SpectatorController.h"
+#include "modes/hud/WatchModeController.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -11,7 +11,7 @@
 #include "modes/hud/SpawnZoneButton.h"
 #include "modes/hud/SpawnZoneChoiceService.h"
 #include "platform/engine/Services.h"
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 
 using namespace Quillory::Hud;
 using Quillory::Match::GameController;

@@ -6,8 +6,8 @@
 #include "platform/ui/Widget.h"
 #include "support/TestWorld.h"
 #include "ui/screen/SafeAreaApplyer.h"
-#include "ui/screen/AspectRatioDetector.h"
-#include "ui/screen/AspectRatioSettings.h"
+#include "ui/screen/ScreenRatioDetector.h"
+#include "ui/screen/ScreenRatioSettings.h"
 
 using namespace Quillory::UI;
 using Engine::GameObject;

@@ -3,9 +3,9 @@
 #include "HudFixture.h"
 #include "match/player/camera/PlayerCameraController.h"
 #include "match/player/entity/PlayerBaseEntity.h"
-#include "modes/hud/BattleRoyaleSpectatorUiController.h"
+#include "modes/hud/BattleRoyaleWatchModeUiController.h"
 #include "modes/hud/LikeShower.h"
-#include "modes/hud/SpectatorController.h"
+#include "modes/hud/WatchModeController.h"
 
 using namespace Quillory::Hud;
 

@@ -1,4 +1,4 @@
-#include "modes/hud/SpecificSpawnSelector.h"
+#include "modes/hud/SpawnSideSelector.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "modes/hud/BattleRoyaleSpectatorUiController.h"
+#include "modes/hud/BattleRoyaleWatchModeUiController.h"
 
 #include "match/player/entity/PlayerBaseEntity.h"
 #include "matchbase/InGameTargets.h"
 #include "modes/BattleRoyaleGameModeController.h"
 #include "modes/hud/LikeShower.h"
-#include "modes/hud/SpectatorController.h"
+#include "modes/hud/WatchModeController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 

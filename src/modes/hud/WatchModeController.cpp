@@ -1,4 +1,4 @@
-#include "modes/hud/SpectatorController.h"
+#include "modes/hud/WatchModeController.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,9 +1,9 @@
-#include "ui/screen/AspectRatioSettings.h"
+#include "ui/screen/ScreenRatioSettings.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 #include "ui/RefList.h"
-#include "ui/screen/AspectRatioDetector.h"
+#include "ui/screen/ScreenRatioDetector.h"
 
 namespace Quillory::UI {
 

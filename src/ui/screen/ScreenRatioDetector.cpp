@@ -1,4 +1,4 @@
-#include "ui/screen/AspectRatioDetector.h"
+#include "ui/screen/ScreenRatioDetector.h"
 
 #include "platform/engine/Screen.h"
 

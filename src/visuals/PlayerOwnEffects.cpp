@@ -1,4 +1,4 @@
-#include "visuals/PlayerSpecificEffects.h"
+#include "visuals/PlayerOwnEffects.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
