@@ -18,12 +18,6 @@ namespace Quillory::Hud {
 
 using Match::PlayerBaseEntity;
 
-namespace {
-void SetActive(Engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
-}  // namespace
-
 BaseSpectatorUiController::Statics& BaseSpectatorUiController::S() {
     return Engine::World::Current().Statics<BaseSpectatorUiController>();
 }

@@ -92,6 +92,10 @@ public:
 
 protected:
     PlayerBaseEntity* LocalPlayer() const { return local_.Get(); }
+    // Null-safe: a screen object the template may leave out.
+    static void SetActive(Engine::GameObject* go, bool on) {
+        if (go) go->SetActive(on);
+    }
     static void AddUnique(Targets_t& set, PlayerBaseEntity* entity);
     static void RemoveFrom(Targets_t& set, PlayerBaseEntity* entity);
     static int32_t IndexOf(const Targets_t& set, const PlayerBaseEntity* entity);

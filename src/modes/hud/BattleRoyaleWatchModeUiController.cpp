@@ -12,12 +12,6 @@ namespace Quillory::Hud {
 
 using Match::PlayerBaseEntity;
 
-namespace {
-void SetActive(Engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
-}  // namespace
-
 void BattleRoyaleSpectatorUiController::Init(PlayerBaseEntity* localPlayer) {
     BaseSpectatorUiController::Init(localPlayer);
     if (countSubscribed_) return;
